@@ -21,12 +21,19 @@ function(vrek_add_library name)
   vrek_project_options(${name})
 endfunction()
 
-# vrek_add_tests(<target> SOURCES ... LINK ...): the test executable of a target, named after it.
+# vrek_add_tests(<target> [GUI] SOURCES ... LINK ...): the test executable of a target, named
+# after it. GUI tests get the test support library and its main(), which creates the
+# QApplication on the offscreen platform; the others use GoogleTest's own main().
 function(vrek_add_tests target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINK" ${ARGN})
   set(exe ${target}_tests)
   add_executable(${exe} ${ARG_SOURCES})
-  target_link_libraries(${exe} PRIVATE ${target} ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_GUI)
+    set(main foundation_testsupport foundation_testsupport_main)
+  else()
+    set(main GTest::gtest_main)
+  endif()
+  target_link_libraries(${exe} PRIVATE ${target} ${ARG_LINK} ${main} GTest::gtest GTest::gmock)
   vrek_project_options(${exe})
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
