@@ -1,0 +1,130 @@
+#ifndef FOUNDATION_EDIT_CONTROLS_H
+#define FOUNDATION_EDIT_CONTROLS_H
+
+#include <QColor>
+#include <QLineEdit>
+#include <QString>
+
+#include <cstdint>
+
+// The single-line edits of the data-entry dialogs. The typed edits hold a value beside the
+// text, reformat the text when the user leaves the field and read short-hand input.
+
+// An edit that aligns its text, changes colour with the focus and can move on with Enter.
+class TAlignEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TAlignEdit(QWidget* Parent = nullptr);
+
+    QColor ColorOnFocus() const { return FColorOnFocus; }
+    void SetColorOnFocus(const QColor& Value);  // applied at once when focused
+    QColor ColorOnNoFocus() const { return FColorOnNoFocus; }
+    void SetColorOnNoFocus(const QColor& Value);  // applied at once
+    bool ExitOnReturn() const { return FExitOnReturn; }
+    void SetExitOnReturn(bool Value);  // true switches MultiLine off
+    // Multi-line mode keeps line breaks in the text (they are set by program; typing Enter
+    // does not insert one). True switches ExitOnReturn off; false removes every line break
+    // (CR with the character after it) and switches WordWrap off.
+    bool MultiLine() const { return FMultiline; }
+    void SetMultiLine(bool Value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);  // true switches MultiLine on
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool Value) { FAutoSelect = Value; }
+    bool Focused() const { return FFocused; }
+
+    // The text as leaving the field leaves it: control characters (below 20) removed; in
+    // multi-line mode line breaks (10, 12 and 13) stay.
+    static QString CleanText(const QString& Text, bool MultiLine);
+
+signals:
+    void Enter();  // after the focus came in and the colour changed
+    void Exit();   // after the text was cleaned, the colour changed and the typed value was read
+
+protected:
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+    // Hooks of the typed edits, run on entering and leaving.
+    virtual void DoEnter() {}
+    virtual void DoExit() {}
+
+private:
+    void ApplyColor(const QColor& Value);
+
+    QColor FColorOnFocus;
+    QColor FColorOnNoFocus;
+    bool FExitOnReturn = false;
+    bool FFocused = false;
+    bool FMultiline = false;
+    bool FWordWrap = false;
+    bool FAutoSelect = true;
+};
+
+// The common base of the typed edits.
+class TEditCheck : public TAlignEdit {
+    Q_OBJECT
+public:
+    explicit TEditCheck(QWidget* Parent = nullptr) : TAlignEdit(Parent) {}
+    QColor Color() const;
+    void SetColor(const QColor& Value);
+};
+
+// A floating-point number. A text that is no number reads as 0; the edit never complains.
+class TEditDouble : public TEditCheck {
+    Q_OBJECT
+public:
+    explicit TEditDouble(QWidget* Parent = nullptr);
+
+    double Wert() const;  // the text read when it was edited since the value was set
+    void SetWert(double Value);
+    int Laenge() const { return FLen; }
+    void SetLaenge(int Value);
+    int KommaStellen() const { return FKomma; }
+    void SetKommaStellen(int Value);  // -1: as many decimals as needed
+    bool ShowNull() const { return FShowNull; }
+    void SetShowNull(bool Value);  // 0 shows as a number instead of an empty text
+    bool Zugewiesen() const { return FZugewiesen; }
+
+protected:
+    void DoEnter() override;
+    void DoExit() override;
+
+private:
+    void Show(double Value);
+
+    bool VTextChange = false;
+    double VAWert = 0;
+    double FWert = 0;
+    int FLen = 0;
+    int FKomma = -1;
+    bool FZugewiesen = false;
+    QString FAltWert;
+    bool FShowNull = false;
+};
+
+// A whole number. Text that is no number reads as 0.
+class TEditLong : public TEditCheck {
+    Q_OBJECT
+public:
+    explicit TEditLong(QWidget* Parent = nullptr);
+
+    std::int32_t Wert() const;  // always the current text read as a number
+    void SetWert(std::int32_t Value);  // 0 shows as blanks
+    int Laenge() const { return FLen; }
+    void SetLaenge(int Value);
+    bool Zugewiesen() const { return FZugewiesen; }
+
+protected:
+    void DoEnter() override;
+    void DoExit() override;  // reformats a changed text; 0 then shows as the digit
+
+private:
+    std::int32_t FWert = 0;
+    int FLen = 0;
+    bool FZugewiesen = false;
+    QString FAltWert;
+};
+
+#endif
