@@ -310,9 +310,9 @@ int YearofDate(TDateTime Value);
 int MonthofDate(TDateTime Value);
 bool SameDateTime(TDateTime A, TDateTime B, double Epsilon);  // |A - B| < Epsilon
 bool BetweenDT(TDateTime Value, TDateTime From, TDateTime To);  // From < Value < To
-// Rounds Value to Digits decimals, halves to the even neighbour except that a positive value
-// whose last kept decimal is followed by exactly a half is nudged up first (2.345 gives 2.35,
-// while 2.5 to 0 digits gives 2 and negative values keep the even rounding).
+// Rounds Value to Digits decimals. A positive value that lies half-way is nudged up by
+// 0.01 / 10^Digits first when Digits >= 1 (2.345 gives 2.35); otherwise halves go to the even
+// neighbour (2.5 to 0 digits gives 2, -0.125 to 2 digits gives -0.12), as stored values expect.
 double mround(int Digits, double Value);
 // a minus b times the floor of a / b: a remainder with the sign of b. b = 0 gives a.
 std::int32_t MyMod(std::int32_t a, std::int32_t b);
