@@ -30,22 +30,6 @@ bool SplitParts(TDateTime Value, TParts& P)
     return DecodeDateTime(Value, P.Year, P.Month, P.Day, P.Hour, P.Min, P.Sec, P.MSec);
 }
 
-// Writes Value with at least Digits digits, zero-filled on the left (negative values as 0).
-void AppendDigits(QString& Out, int Value, int Digits)
-{
-    char buf[12];
-    int n = 0;
-    unsigned v = Value < 0 ? 0U : static_cast<unsigned>(Value);
-    do {
-        buf[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    for (int i = n; i < Digits; ++i)
-        Out += u'0';
-    while (n > 0)
-        Out += QLatin1Char(buf[--n]);
-}
-
 QString Digits(int Value, int Count)
 {
     QString s;
@@ -81,8 +65,24 @@ bool StartsWithAt(const QString& Text, int I, QStringView Word)
 
 bool UsesTwelveHourClock(const QString& Format)
 {
-    return Format.contains(u"AMPM", Qt::CaseInsensitive) || Format.contains(u"AM/PM", Qt::CaseInsensitive) ||
-           Format.contains(u"A/P", Qt::CaseInsensitive);
+    for (int i = 0; i < Format.size(); ++i) {
+        if (UpperAscii(Format.at(i)) == u'A' &&
+            (StartsWithAt(Format, i, u"AMPM") || StartsWithAt(Format, i, u"AM/PM") || StartsWithAt(Format, i, u"A/P")))
+            return true;
+    }
+    return false;
+}
+
+// Month and day names (the program's format settings carry none).
+QString MonthName(int Month, int Letters)
+{
+    return QLocale::c().monthName(Month, Letters == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+}
+
+QString DayName(const TParts& P, int Letters)
+{
+    const int dow = QDate(P.Year, P.Month, P.Day).dayOfWeek();
+    return QLocale::c().dayName(dow, Letters == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
 }
 
 void AppendFormat(QString& Out, const QString& Format, const TParts& P, const TFormatSettings& S, int Level)
@@ -90,7 +90,6 @@ void AppendFormat(QString& Out, const QString& Format, const TParts& P, const TF
     if (Level > MaxFormatLevel)
         return;
     const bool twelveHour = UsesTwelveHourClock(Format);
-    const QLocale& names = QLocale::c();
     char16_t lastToken = u' ';
     int i = 0;
     while (i < Format.size()) {
@@ -116,7 +115,7 @@ void AppendFormat(QString& Out, const QString& Format, const TParts& P, const TF
             if (n <= 2)
                 AppendDigits(Out, P.Month, n);
             else
-                Out += names.monthName(P.Month, n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                Out += MonthName(P.Month, n);
             i += n;
             break;
         }
@@ -125,8 +124,7 @@ void AppendFormat(QString& Out, const QString& Format, const TParts& P, const TF
             if (n <= 2) {
                 AppendDigits(Out, P.Day, n);
             } else if (n <= 4) {
-                const int dow = QDate(P.Year, P.Month, P.Day).dayOfWeek();
-                Out += names.dayName(dow, n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                Out += DayName(P, n);
             } else {
                 AppendFormat(Out, n == 5 ? S.ShortDateFormat : S.LongDateFormat, P, S, Level + 1);
             }
@@ -422,25 +420,54 @@ QString WithModeSuffix(QString Text, const TDateTimeEx& Value, std::uint8_t Mode
     return Text;
 }
 
-// Position of the first occurrence of Token in Pattern, -1 when none.
+// Position of the first occurrence of Token in Pattern, -1 when none (patterns and tokens
+// are short: a plain scan beats the general search).
 int TokenPos(const QString& Pattern, QStringView Token)
 {
-    return Pattern.indexOf(Token);
+    const qsizetype last = Pattern.size() - Token.size();
+    for (qsizetype i = 0; i <= last; ++i) {
+        qsizetype k = 0;
+        while (k < Token.size() && Pattern.at(i + k) == Token.at(k))
+            ++k;
+        if (k == Token.size())
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int ReadAt(const QString& Text, int Pos, int Count)
 {
-    return Pos < 0 ? 0 : atoi(Text.mid(Pos, Count));
+    if (Pos < 0 || Pos >= Text.size())
+        return 0;
+    return atoi(QString::fromRawData(Text.constData() + Pos, std::min<qsizetype>(Count, Text.size() - Pos)));
 }
 
-void ReplaceFirst(QString& Text, QStringView Token, const QString& By)
+// Replaces the first Token by Value written with as many digits as the token has letters.
+void ReplaceFirstByDigits(QString& Text, QStringView Token, int Value)
 {
-    const int p = Text.indexOf(Token);
-    if (p >= 0)
-        Text.replace(p, Token.size(), By);
+    const int p = TokenPos(Text, Token);
+    if (p < 0)
+        return;
+    QChar* d = Text.data() + p;
+    for (int i = static_cast<int>(Token.size()) - 1; i >= 0; --i, Value /= 10)
+        d[i] = QLatin1Char(static_cast<char>('0' + (Value < 0 ? 0 : Value % 10)));
 }
 
 }  // namespace
+
+void AppendDigits(QString& Out, int Value, int Digits)
+{
+    char16_t buf[16];
+    int n = 0;
+    unsigned v = Value < 0 ? 0U : static_cast<unsigned>(Value);
+    do {
+        buf[15 - n++] = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (; n < Digits && n < 16; ++n)
+        buf[15 - n] = u'0';
+    Out.append(reinterpret_cast<const QChar*>(buf + 16 - n), n);
+}
 
 // ---- Patterns of the format settings ----------------------------------------------------
 
@@ -724,18 +751,18 @@ QString FormatDateTimeEx(const QString& Pattern, const TDateTimeEx& Value)
     SplitParts(shown.Value, p);  // all parts 0 when the value is out of range
 
     QString r = Pattern.toUpper();
-    if (r.contains(u"YYYY"))
-        ReplaceFirst(r, u"YYYY", Digits(p.Year, 4));
+    if (TokenPos(r, u"YYYY") >= 0)
+        ReplaceFirstByDigits(r, u"YYYY", p.Year);
     else
-        ReplaceFirst(r, u"YY", Digits(p.Year % 100, 2));
-    ReplaceFirst(r, u"MM", Digits(p.Month, 2));
-    ReplaceFirst(r, u"DD", Digits(p.Day, 2));
-    ReplaceFirst(r, u"HH", Digits(p.Hour, 2));
-    ReplaceFirst(r, u"NN", Digits(p.Min, 2));
-    ReplaceFirst(r, u"SS", Digits(p.Sec, 2));
-    ReplaceFirst(r, u"ZZZ", Digits(p.MSec, 3));
-    if (r.contains(u"TTTTTT"))
-        ReplaceFirst(r, u"TTTTTT", FormatTZO(shown.TZO, true));
+        ReplaceFirstByDigits(r, u"YY", p.Year % 100);
+    ReplaceFirstByDigits(r, u"MM", p.Month);
+    ReplaceFirstByDigits(r, u"DD", p.Day);
+    ReplaceFirstByDigits(r, u"HH", p.Hour);
+    ReplaceFirstByDigits(r, u"NN", p.Min);
+    ReplaceFirstByDigits(r, u"SS", p.Sec);
+    ReplaceFirstByDigits(r, u"ZZZ", p.MSec);
+    if (const int t = TokenPos(r, u"TTTTTT"); t >= 0)
+        r.replace(t, 6, FormatTZO(shown.TZO, true));
     return r;
 }
 

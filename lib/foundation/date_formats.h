@@ -32,6 +32,9 @@ std::uint8_t GetDateTimeExViewSetting(bool WithTZO, bool WithoutTZO, bool UTC, b
 
 // ---- Patterns of the format settings ----------------------------------------------------
 
+// Appends Value (negative as 0) with at least Digits digits, zero-filled on the left.
+void AppendDigits(QString& Out, int Value, int Digits);
+
 // Order of day, month and year in a short date format: the first "D" means day-month-year,
 // the first "E" or "Y" year-month-day, the first "M" month-day-year (also without any).
 enum TDateOrder { doMDY, doDMY, doYMD };

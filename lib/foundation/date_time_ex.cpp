@@ -5,6 +5,7 @@
 #include "exceptions.h"
 #include "str_tools.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -12,11 +13,39 @@ namespace {
 
 constexpr std::int64_t MSecsPerMinute = 60000;
 
-void AppendTwoDigits(QString& Out, int Value)
-{
-    Out += QLatin1Char(static_cast<char>('0' + Value / 10 % 10));
-    Out += QLatin1Char(static_cast<char>('0' + Value % 10));
-}
+// A short text built in place and turned into a QString with one allocation.
+class TFixedText {
+public:
+    void Add(char16_t C)
+    {
+        if (FLen < Size)
+            FData[FLen++] = C;
+    }
+    // Value zero-filled to Digits digits (the lowest ones when it has more).
+    void Add(int Value, int Digits)
+    {
+        for (int i = Digits - 1; i >= 0; --i, Value /= 10)
+            if (FLen + i < Size)
+                FData[FLen + i] = static_cast<char16_t>(u'0' + Value % 10);
+        FLen = std::min(FLen + Digits, Size);
+    }
+    void AddTZO(std::int16_t TZO, bool WithSeparator)
+    {
+        const int minutes = std::abs(static_cast<int>(TZO));
+        const int hours = minutes / 60;
+        Add(TZO < 0 ? u'-' : u'+');
+        Add(hours, hours >= 100 ? 3 : 2);
+        if (WithSeparator)
+            Add(u':');
+        Add(minutes % 60, 2);
+    }
+    QString ToString() const { return QString(reinterpret_cast<const QChar*>(FData), FLen); }
+
+private:
+    static constexpr int Size = 40;
+    char16_t FData[Size] = {};
+    int FLen = 0;
+};
 
 // Count units of UnitMSecs milliseconds; stops at the ends of the 64-bit range.
 std::int64_t ScaledMSecs(std::int64_t Count, std::int64_t UnitMSecs)
@@ -112,19 +141,9 @@ bool ReadXMLDateTime(const QString& Text, TDateTime& Local, bool& HasTZO, int& T
 
 QString FormatTZO(std::int16_t TZO, bool WithSeparator)
 {
-    const int minutes = std::abs(static_cast<int>(TZO));
-    QString r;
-    r.reserve(7);
-    r += TZO < 0 ? u'-' : u'+';
-    const int hours = minutes / 60;
-    if (hours >= 100)
-        r += QString::number(hours);
-    else
-        AppendTwoDigits(r, hours);
-    if (WithSeparator)
-        r += u':';
-    AppendTwoDigits(r, minutes % 60);
-    return r;
+    TFixedText r;
+    r.AddTZO(TZO, WithSeparator);
+    return r.ToString();
 }
 
 void TDateTimeEx::Init(bool _ForceServerDateTime)
@@ -287,17 +306,14 @@ QString TDateTimeEx::ToNormDateTimeString() const
 {
     int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
     DecodeDateTime(FOriginalLocalDate, y, m, d, h, n, s, z);  // all parts 0 when out of range
-    QString r;
-    r.reserve(23);
-    AppendTwoDigits(r, y / 100);
-    AppendTwoDigits(r, y % 100);
+    TFixedText r;
+    r.Add(y, 4);
     for (const int part : {m, d, h, n, s})
-        AppendTwoDigits(r, part);
-    r += QLatin1Char(static_cast<char>('0' + z / 100));
-    AppendTwoDigits(r, z % 100);
+        r.Add(part, 2);
+    r.Add(z, 3);
     if (FTZODefined && HasTimeOfDay(FOriginalLocalDate))
-        r += TZOToString(true);
-    return r;
+        r.AddTZO(FTZO, true);
+    return r.ToString();
 }
 
 QString TDateTimeEx::ToStringTab() const
@@ -340,28 +356,25 @@ QString TDateTimeEx::ToXMLTimeString() const
     int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
     if (!Assigned() || !DecodeDateTime(FOriginalLocalDate, y, m, d, h, n, s, z))
         return {};
-    QString r;
-    r.reserve(29);
-    AppendTwoDigits(r, y / 100);
-    AppendTwoDigits(r, y % 100);
-    r += u'-';
-    AppendTwoDigits(r, m);
-    r += u'-';
-    AppendTwoDigits(r, d);
-    r += u'T';
-    AppendTwoDigits(r, h);
-    r += u':';
-    AppendTwoDigits(r, n);
-    r += u':';
-    AppendTwoDigits(r, s);
-    r += u'.';
-    r += QLatin1Char(static_cast<char>('0' + z / 100));
-    AppendTwoDigits(r, z % 100);
+    TFixedText r;
+    r.Add(y, 4);
+    r.Add(u'-');
+    r.Add(m, 2);
+    r.Add(u'-');
+    r.Add(d, 2);
+    r.Add(u'T');
+    r.Add(h, 2);
+    r.Add(u':');
+    r.Add(n, 2);
+    r.Add(u':');
+    r.Add(s, 2);
+    r.Add(u'.');
+    r.Add(z, 3);
     if (FTZO == 0)
-        r += u'Z';
+        r.Add(u'Z');
     else
-        r += TZOToString(true);
-    return r;
+        r.AddTZO(FTZO, true);
+    return r.ToString();
 }
 
 void TDateTimeEx::FromXMLTimeString(const QString& _XMLT)

@@ -42,18 +42,28 @@ bool MakeTString(int Capacity, const QString& Text, QVariant& Value, std::intege
     return ((Capacity == Ns ? (Value = QVariant::fromValue(TString<Ns>(Text)), true) : false) || ...);
 }
 
-bool IsTStringProperty(const QMetaProperty& P)
+// The type name of a property: the value of a class info entry named after the property when
+// the class has one (Qt resolves aliases such as TDateTime to their underlying type), else the
+// name of its meta type.
+QByteArray DeclaredTypeName(const QObject* Instance, const QMetaProperty& P)
 {
-    return QLatin1String(P.typeName()).startsWith(QLatin1String("TString"));
+    const QMetaObject* mo = Instance->metaObject();
+    const int info = mo->indexOfClassInfo(P.name());
+    return QByteArray(info >= 0 ? mo->classInfo(info).value() : P.typeName());
+}
+
+bool IsTStringProperty(const QByteArray& TypeName)
+{
+    return TypeName.startsWith("TString");
 }
 
 // The capacity that the digits of a type name such as "TString18" or "TString<18>" give.
-int CapacityOfTypeName(const char* TypeName)
+int CapacityOfTypeName(const QByteArray& TypeName)
 {
     int n = 0;
-    for (const char* c = TypeName; *c != '\0'; ++c) {
-        if (*c >= '0' && *c <= '9' && n < 100000)
-            n = n * 10 + (*c - '0');
+    for (const char c : TypeName) {
+        if (c >= '0' && c <= '9' && n < 100000)
+            n = n * 10 + (c - '0');
     }
     return n;
 }
@@ -196,11 +206,11 @@ QString PlainText(const QVariant& Value)
 
 // The text shown for a property value: numbers with the program's decimal separator, a
 // property of type TDateTime as its date-time text.
-QString DisplayText(const QVariant& Value, const char* TypeName)
+QString DisplayText(const QVariant& Value, const QByteArray& TypeName)
 {
     if (IsFloatType(Value.metaType())) {
         const double d = Value.toDouble();
-        if (std::strcmp(TypeName, "TDateTime") == 0)
+        if (TypeName == "TDateTime")
             return XDateTimeToStr(d);
         return QString::number(d, 'g', 15).replace(u'.', FormatSettings().DecimalSeparator);
     }
@@ -240,7 +250,7 @@ void WriteFloat(QObject* Instance, const QMetaProperty& P, const QVariant& Value
     double v = std::numeric_limits<double>::quiet_NaN();
     if (IsNumber(Value)) {
         v = Value.toDouble();
-    } else if (std::strcmp(P.typeName(), "TDateTime") == 0 && Text.contains(u'T')) {
+    } else if (DeclaredTypeName(Instance, P) == "TDateTime" && Text.contains(u'T')) {
         const QDateTime iso = QDateTime::fromString(Text.trimmed(), Qt::ISODateWithMs);
         v = iso.isValid() ? QDateTimeToDateTime(iso.toLocalTime()) : atorl(Text);
     } else {
@@ -264,10 +274,10 @@ void GetXPropValue(const QObject* Instance, const QString& PropName, bool AsText
     } else if (IsDateTimeEx(p.metaType())) {
         const TDateTimeEx dt = v.value<TDateTimeEx>();
         Value = AsText ? QVariant(dt.LocalToString()) : QVariant(dt.GetLocal());
-    } else if (IsTStringProperty(p)) {
+    } else if (IsTStringProperty(DeclaredTypeName(Instance, p))) {
         Value = PlainText(v);
     } else {
-        Value = AsText ? QVariant(DisplayText(v, p.typeName())) : v;
+        Value = AsText ? QVariant(DisplayText(v, DeclaredTypeName(Instance, p))) : v;
     }
 }
 
@@ -294,9 +304,9 @@ bool SetXPropValue(QObject* Instance, const QString& PropName, const QVariant& V
             dt.SetLocal(local);
             p.write(Instance, QVariant::fromValue(dt));
         }
-    } else if (IsTStringProperty(p)) {
+    } else if (const QByteArray typeName = DeclaredTypeName(Instance, p); IsTStringProperty(typeName)) {
         QVariant content;
-        if (MakeTString(CapacityOfTypeName(p.typeName()), text, content, TStringCapacities{}))
+        if (MakeTString(CapacityOfTypeName(typeName), text, content, TStringCapacities{}))
             p.write(Instance, content);
     } else if (type.id() == QMetaType::QString) {
         p.write(Instance, QVariant(text));
