@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QLocale>
 
-#include <cstdlib>
+#include <algorithm>
 
 std::atomic<std::uint8_t> DateTimeExViewSetting{0};
 std::atomic<std::int32_t> LocalTZID{-2};
@@ -30,7 +30,7 @@ bool SplitParts(TDateTime Value, TParts& P)
     return DecodeDateTime(Value, P.Year, P.Month, P.Day, P.Hour, P.Min, P.Sec, P.MSec);
 }
 
-QString Digits(int Value, int Count)
+QString DigitText(int Value, int Count)
 {
     QString s;
     AppendDigits(s, Value, Count);
@@ -782,7 +782,7 @@ QString DateTimeToSapDat(const TDateTimeEx& Value)
     TParts p;
     if (DateTimeToMSecs(Value.GetLocal()) == 0 || !SplitParts(Value.GetLocal(), p))
         return QString(8, u' ');
-    return Digits(p.Year, 4) + Digits(p.Month, 2) + Digits(p.Day, 2);
+    return DigitText(p.Year, 4) + DigitText(p.Month, 2) + DigitText(p.Day, 2);
 }
 
 QString DateTimeToSapTime(const TDateTimeEx& Value)
@@ -790,5 +790,5 @@ QString DateTimeToSapTime(const TDateTimeEx& Value)
     TParts p;
     if (DateTimeToMSecs(Value.GetLocal()) == 0 || !SplitParts(Value.GetLocal(), p))
         return QString(6, u' ');
-    return Digits(p.Hour, 2) + Digits(p.Min, 2) + Digits(p.Sec, 2);
+    return DigitText(p.Hour, 2) + DigitText(p.Min, 2) + DigitText(p.Sec, 2);
 }

@@ -193,7 +193,8 @@ QString EnumerationName(const QMetaProperty& P, const QVariant& Value)
     return QString::number(ordinal);
 }
 
-// The text of a value: a TString's content, a TDateTimeEx's local text, else Qt's text form.
+// The text of a value: a TString's content, a TDateTimeEx's local text, a bool as "True" or
+// "False", else Qt's text form.
 QString PlainText(const QVariant& Value)
 {
     QString text;
@@ -201,6 +202,8 @@ QString PlainText(const QVariant& Value)
         return text;
     if (IsDateTimeEx(Value.metaType()))
         return Value.value<TDateTimeEx>().LocalToString();
+    if (Value.metaType().id() == QMetaType::Bool)
+        return Value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return Value.toString();
 }
 
@@ -298,7 +301,9 @@ bool SetXPropValue(QObject* Instance, const QString& PropName, const QVariant& V
     } else if (IsFloatType(type)) {
         WriteFloat(Instance, p, Value, text);
     } else if (IsDateTimeEx(type)) {
-        const double local = IsNumber(Value) ? Value.toDouble() : XStrToDateTime(text);
+        const double local = IsDateTimeEx(Value.metaType()) ? Value.value<TDateTimeEx>().GetLocal()
+                             : IsNumber(Value)                 ? Value.toDouble()
+                                                               : XStrToDateTime(text);
         if (std::isfinite(local)) {
             TDateTimeEx dt = p.read(Instance).value<TDateTimeEx>();
             dt.SetLocal(local);

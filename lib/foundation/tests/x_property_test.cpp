@@ -151,6 +151,8 @@ TEST_F(XPropertyTest, SetEnumerationsOnlyFromTrueOrFalse)
         {"stChecked", true, TTestRecord::stUnchecked},
         {"0", true, TTestRecord::stUnchecked},
     };
+    SetXPropValue(&R, QStringLiteral("Active"), false);
+    EXPECT_FALSE(R.FActive);
     for (const auto& c : cases) {
         R.FActive = true;
         R.FStatus = TTestRecord::stUnchecked;
@@ -183,6 +185,12 @@ TEST_F(XPropertyTest, SetDateTimeExKeepsTheOffset)
     EXPECT_TRUE(R.FNextTest.TZODefined());
     SetXPropValue(&R, QStringLiteral("NextTest"), EncodeDate(2024, 1, 1));
     EXPECT_EQ(R.FNextTest.GetLocal(), EncodeDate(2024, 1, 1));
+    TDateTimeEx other;
+    other.SetLocal(EncodeDateTime(2024, 5, 6, 7, 8, 9, 10));
+    other.SetTZO(-300);
+    SetXPropValue(&R, QStringLiteral("NextTest"), QVariant::fromValue(other));
+    EXPECT_EQ(R.FNextTest.GetLocal(), other.GetLocal());
+    EXPECT_EQ(R.FNextTest.GetTZO(), 60);
     SetXPropValue(&R, QStringLiteral("NextTest"), QString());
     EXPECT_FALSE(R.FNextTest.Assigned());
     EXPECT_EQ(R.FNextTest.GetTZO(), 60);
