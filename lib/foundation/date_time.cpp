@@ -6,7 +6,7 @@
 namespace {
 
 // 0001-01-01 and 10000-01-01: the range of dates the system can hold.
-constexpr double MinDateTimeValue = -693593.0;
+constexpr double MinDateTimeValue = -693594.0;  // exclusive: 0001-01-01 is -693593 and runs to -693593.999...
 constexpr double MaxDateTimeValue = 2958466.0;
 // Beyond this, milliseconds no longer fit comfortably into 64 bits.
 constexpr double MaxDateTimeMagnitude = 1.0e9;
@@ -98,7 +98,7 @@ TDateTime CombineDateTime(TDateTime Date, TDateTime Time)
 bool DecodeDateTime(TDateTime Value, int& Year, int& Month, int& Day, int& Hour, int& Min, int& Sec, int& MSec)
 {
     Year = Month = Day = Hour = Min = Sec = MSec = 0;
-    if (!std::isfinite(Value) || Value < MinDateTimeValue || Value >= MaxDateTimeValue)
+    if (!std::isfinite(Value) || Value <= MinDateTimeValue || Value >= MaxDateTimeValue)
         return false;
     std::int64_t days = 0;
     std::int64_t msOfDay = 0;
@@ -211,11 +211,6 @@ TDateTime Date()
 TDateTime NowUTCDateTime()
 {
     return QDateTimeToDateTime(QDateTime::currentDateTimeUtc());
-}
-
-TDateTime IncMilliSecondDT(TDateTime Value, std::int64_t MSecs)
-{
-    return MSecsToDateTime(DateTimeToMSecs(Value) + MSecs);
 }
 
 std::int64_t DateTimeToLinearMSecs(TDateTime Value)

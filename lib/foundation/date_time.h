@@ -53,9 +53,6 @@ TDateTime Now();
 TDateTime Date();
 TDateTime NowUTCDateTime();
 
-// Moves a value by whole milliseconds (no daylight-saving adjustment).
-TDateTime IncMilliSecondDT(TDateTime Value, std::int64_t MSecs);
-
 // Milliseconds since 1899-12-30 00:00 on one continuous scale, also before that day, where
 // the stored value counts the days back while its fraction still runs forward (-1.25, that
 // is 1899-12-29 06:00, gives -18 hours). Ordering, distances and shifts by milliseconds work
