@@ -1,11 +1,15 @@
 #ifndef FOUNDATION_EDIT_CONTROLS_H
 #define FOUNDATION_EDIT_CONTROLS_H
 
+#include "date_time.h"
+#include "format_settings.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The single-line edits of the data-entry dialogs. The typed edits hold a value beside the
 // text, reformat the text when the user leaves the field and read short-hand input.
@@ -125,6 +129,65 @@ private:
     int FLen = 0;
     bool FZugewiesen = false;
     QString FAltWert;
+};
+
+enum edFormatDate { edDateOnly = 0, edTimeOnly = 1, edDateTime = 2 };
+
+// The text a date-time edit shows for its format: the short date format, the time format,
+// or both with a blank between them.
+QString EditDisplayFormat(edFormatDate Format, const QString& TimeFormat, const TFormatSettings& Settings);
+
+// Reads what the user typed into a date-time edit. Trailing blanks do not count. Short-hand:
+// "." or "," now (today for a date, the time of day for a time); "j" or "J" 1 January of this
+// year (not for a time); "+n" / "-n" n days (1 without a number) after or before Base, or
+// after or before now when Base is 0 (today for a date). Otherwise digits typed as the short
+// date (time) format writes them get its separators, and the text is read in the format
+// settings. An empty text gives 0. Throws Exception for a text that is no date (time) and
+// for a date before 30 December 1899 ("Date is invalid").
+TDateTime ParseEditDateTime(const QString& Text, edFormatDate Format, TDateTime Base, TDateTime Now,
+                            const TFormatSettings& Settings);
+
+// A date, a time of day or both. Bad input shows "<text> is not a valid date!" through the
+// message dialog when the user leaves the field and puts the focus back; the value stays as before.
+class TEditDateTime : public TEditCheck {
+    Q_OBJECT
+public:
+    explicit TEditDateTime(QWidget* Parent = nullptr);
+
+    // The value as set while the text is unchanged; a changed text is read first when the
+    // field has no focus (a text that cannot be read leaves the value as before).
+    TDateTime Wert();
+    void SetWert(TDateTime Value);  // 0 shows an empty text
+    edFormatDate FormatType() const { return FFormat; }
+    void SetFormatType(edFormatDate Value);
+    QString TimeFormat() const { return FTimeFormat; }
+    void SetTimeFormat(const QString& Value) { FTimeFormat = Value; }
+    bool IstFalsch() const { return FIstFalsch; }
+    bool Zugewiesen() const { return FZugewiesen; }
+
+    // The clock of the short-hand input (default: this computer's local time).
+    void SetNowSource(std::function<TDateTime()> Now) { FNow = std::move(Now); }
+
+protected:
+    void DoEnter() override;
+    void DoExit() override;
+
+private:
+    void Show(TDateTime Value);
+    void TextEdited();
+    bool Parse(bool ShowError);
+
+    bool VTextChange = false;
+    TDateTime VAWert = 0;
+    TDateTime FWert = 0;
+    bool FZugewiesen = false;
+    QString FAltWert;
+    TDateTime FDateAlt = 0;
+    edFormatDate FFormat = edDateOnly;
+    QString FTimeFormat;
+    bool FIstFalsch = false;
+    bool FShowing = false;
+    std::function<TDateTime()> FNow;
 };
 
 #endif

@@ -1,7 +1,9 @@
 #include "edit_controls.h"
 
+#include "date_formats.h"
 #include "format_settings.h"
 #include "gui_test.h"
+#include "msg_dlg.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -47,6 +49,20 @@ protected:
 using AlignEditTest = EditFixture<TAlignEdit>;
 using EditLongTest = EditFixture<TEditLong>;
 using EditDoubleTest = EditFixture<TEditDouble>;
+
+const TDateTime June10 = EncodeDate(2024, 6, 10);
+const TDateTime Now0715 = EncodeDateTime(2024, 7, 15, 13, 45, 20, 0);
+
+class EditDateTimeTest : public EditFixture<TEditDateTime> {
+protected:
+    void SetUp() override
+    {
+        EditFixture<TEditDateTime>::SetUp();
+        edit->SetNowSource([] { return Now0715; });
+    }
+    TScriptedPrompt prompt;
+    TScopedPrompt usePrompt{prompt};
+};
 
 }  // namespace
 
@@ -198,4 +214,109 @@ TEST_F(EditDoubleTest, LeavingUnchangedKeepsTheValueAsSet)
     EXPECT_DOUBLE_EQ(edit->Wert(), 2.25);
     edit->SetKommaStellen(3);
     EXPECT_EQ(edit->text(), QStringLiteral("2,250"));
+}
+
+TEST(EditDateTimeParse, ShortHandAndTypedTexts)
+{
+    const TFormatSettings de = TFormatSettings::German();
+    struct Case {
+        QString Text;
+        edFormatDate Format;
+        TDateTime Base;
+        TDateTime Expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("+2"), edDateOnly, June10, EncodeDate(2024, 6, 12)},
+        {QStringLiteral("-"), edDateOnly, June10, EncodeDate(2024, 6, 9)},
+        {QStringLiteral("-3  "), edDateOnly, June10, EncodeDate(2024, 6, 7)},
+        {QStringLiteral("+"), edDateOnly, 0, EncodeDate(2024, 7, 16)},  // from today: still a date
+        {QStringLiteral("+1"), edDateTime, 0, Now0715 + 1},
+        {QStringLiteral("."), edDateOnly, June10, EncodeDate(2024, 7, 15)},
+        {QStringLiteral(","), edTimeOnly, 0, EncodeTime(13, 45, 20, 0)},
+        {QStringLiteral("."), edDateTime, 0, Now0715},
+        {QStringLiteral("j"), edDateOnly, June10, EncodeDate(2024, 1, 1)},
+        {QStringLiteral("J"), edDateTime, 0, EncodeDate(2024, 1, 1)},
+        {QStringLiteral("01032024"), edDateOnly, 0, EncodeDate(2024, 3, 1)},
+        {QStringLiteral("1,3,2024"), edDateOnly, 0, EncodeDate(2024, 3, 1)},
+        {QStringLiteral("0800"), edTimeOnly, 0, EncodeTime(8, 0, 0, 0)},
+        {QStringLiteral("10.06.2024 08:00"), edDateTime, 0, June10 + EncodeTime(8, 0, 0, 0)},
+        {QStringLiteral("10062024 0815"), edDateTime, 0, June10 + EncodeTime(8, 15, 0, 0)},
+        {QStringLiteral(""), edDateOnly, June10, 0},
+        {QStringLiteral("   "), edTimeOnly, June10, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(ParseEditDateTime(c.Text, c.Format, c.Base, Now0715, de), c.Expected)
+            << c.Text.toStdString() << " format " << c.Format;
+
+    const Case bad[] = {
+        {QStringLiteral("31.02.2024"), edDateOnly, 0, 0},
+        {QStringLiteral("j"), edTimeOnly, 0, 0},
+        {QStringLiteral("25:00"), edTimeOnly, 0, 0},
+        {QStringLiteral("abc"), edDateTime, 0, 0},
+        {QStringLiteral("01.01.1800"), edDateOnly, 0, 0},  // before the first day: "Date is invalid"
+    };
+    for (const Case& c : bad)
+        EXPECT_THROW(ParseEditDateTime(c.Text, c.Format, c.Base, Now0715, de), std::exception) << c.Text.toStdString();
+}
+
+TEST_F(EditDateTimeTest, ShortHandOnLeavingCountsFromTheValueOnEntering)
+{
+    edit->SetWert(June10);
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024"));
+    TypeAndLeave(QStringLiteral("+2"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12.06.2024"));
+    EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 6, 12));
+    TypeAndLeave(QStringLiteral("-"));
+    EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 6, 11));
+    TypeAndLeave(QStringLiteral("."));
+    EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 7, 15));
+    TypeAndLeave(QStringLiteral("01032024"));
+    EXPECT_EQ(edit->text(), QStringLiteral("01.03.2024"));
+    EXPECT_TRUE(prompt.Questions().empty());
+}
+
+TEST_F(EditDateTimeTest, BadInputIsReportedAndKeepsTheFocusAndTheValue)
+{
+    edit->SetWert(June10);
+    prompt.Answer(mrOk);
+    TypeAndLeave(QStringLiteral("31.02.2024"));
+    ASSERT_EQ(prompt.MessageTexts(), QStringList{QStringLiteral("31.02.2024 is not a valid date!")});
+    EXPECT_EQ(prompt.Questions()[0].Msg.DlgType, mtError);
+    EXPECT_EQ(prompt.Questions()[0].Msg.Buttons, MsgDlgBtn(mbOK));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(edit->IstFalsch());
+    EXPECT_EQ(edit->text(), QStringLiteral("31.02.2024"));
+    EXPECT_DOUBLE_EQ(edit->Wert(), June10);
+
+    // Leaving again without a change asks again; a good date ends it.
+    prompt.Answer(mrOk);
+    LeaveControl(edit);
+    EXPECT_EQ(prompt.MessageTexts().size(), 2);
+    TypeAndLeave(QStringLiteral("29.02.2024"));
+    EXPECT_FALSE(edit->IstFalsch());
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 2, 29));
+}
+
+TEST_F(EditDateTimeTest, FormatsAndTheValueWhileTyping)
+{
+    edit->SetFormatType(edDateTime);
+    edit->SetWert(June10 + EncodeTime(8, 5, 0, 0));
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024 08:05"));
+    edit->SetFormatType(edTimeOnly);
+    EXPECT_EQ(edit->text(), QStringLiteral("08:05"));
+    edit->SetWert(0);
+    EXPECT_EQ(edit->text(), QString());
+
+    edit->SetFormatType(edDateOnly);
+    FocusControl(edit);
+    TypeText(edit, QStringLiteral("11.06.20"));
+    EXPECT_DOUBLE_EQ(edit->Wert(), 0);  // not complete yet
+    TypeText(edit, QStringLiteral("24"));
+    EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 6, 11));
+    // A text set by the program is read when the value is asked for without focus.
+    LeaveControl(edit);
+    edit->setText(QStringLiteral("01032024"));
+    EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 3, 1));
+    EXPECT_EQ(edit->text(), QStringLiteral("01.03.2024"));
 }
