@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "ini_file.h"
 #include "settings.h"
+#include "tools.h"
 #include "version_info.h"
 
 #include <QCoreApplication>
@@ -31,14 +32,6 @@
 namespace {
 
 // ---- program, folders and names ------------------------------------------------------
-// Private stand-ins for the general tools until they are shared.
-
-QString ProgramFile()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return QCoreApplication::applicationFilePath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-}
 
 QString WithDelimiter(const QString& Path)
 {
@@ -47,13 +40,8 @@ QString WithDelimiter(const QString& Path)
     return Path + u'/';
 }
 
-QString ProgramDir()
-{
-    return WithDelimiter(QFileInfo(ProgramFile()).absolutePath());
-}
-
-// The program's file name with its extension replaced (the extension is what follows the
-// last "." of the file-name part; folders in Name stay).
+// Name with its extension (what follows the last "." of the file-name part) replaced;
+// folders in Name stay.
 QString ChangeFileExt(const QString& Name, const QString& Extension)
 {
     const qsizetype slash = std::max(Name.lastIndexOf(u'/'), Name.lastIndexOf(u'\\'));
@@ -61,37 +49,9 @@ QString ChangeFileExt(const QString& Name, const QString& Extension)
     return (dot > slash ? Name.left(dot) : Name) + Extension;
 }
 
-QString ProgramIniFile()
+QString ProgramFileName()
 {
-    return ChangeFileExt(ProgramFile(), QStringLiteral(".INI"));
-}
-
-QString UserAppDataDir()
-{
-    const QString dir = WithDelimiter(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        + QFileInfo(ProgramFile()).completeBaseName() + u'/';
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString ComputerName()
-{
-    return QSysInfo::machineHostName();
-}
-
-bool RemoteSession()
-{
-    return false;
-}
-
-QString ClientName()
-{
-    return ComputerName();
-}
-
-QString LastSubFolder(const QString& FileName)
-{
-    return QFileInfo(FileName).absoluteDir().dirName();
+    return QFileInfo(ExeFile()).fileName();
 }
 
 // A name from outside (a client name, a connection name) as one folder name: path
@@ -163,7 +123,7 @@ QString LogIniFile()
         if (!Seams().IniFile.isEmpty())
             return Seams().IniFile;
     }
-    return ProgramIniFile();
+    return IniFileName(false);
 }
 
 struct TLocation {
@@ -240,7 +200,7 @@ QString CurrentLogFileName(const QDate& Today)
 {
     TWriter& w = Writer();
     if (w.FileName.isEmpty() || w.FileDay != Today) {
-        w.FileName = TAppLogController::GetLogFileName(QFileInfo(ProgramFile()).fileName(), QStringLiteral(".err"),
+        w.FileName = TAppLogController::GetLogFileName(ProgramFileName(), QStringLiteral(".err"),
                                                        CHECK_USEREMOTESESSIONDIR, ADD_DATEPART, QString(), QString());
         w.FileDay = Today;
     }
@@ -249,7 +209,7 @@ QString CurrentLogFileName(const QDate& Today)
 
 QString FallbackFileName(const QString& Extension)
 {
-    return UserAppDataDir() + ChangeFileExt(QFileInfo(ProgramFile()).fileName(), Extension);
+    return AppDataDir() + ChangeFileExt(ProgramFileName(), Extension);
 }
 
 // Appends Bytes as one write under an exclusive advisory lock, so that entries of other
@@ -407,7 +367,7 @@ QString FillFormat(const QString& Format, const QStringList& Args)
 
 QString ProgramFileDate()
 {
-    return QFileInfo(ProgramFile()).lastModified().toString(QStringLiteral("dd.MM.yyyy"));
+    return QFileInfo(ExeFile()).lastModified().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString TwoDigits(int Value)
@@ -438,7 +398,7 @@ void TAppLogController::CheckLogPath(const QString& _EnvironmentKey)
                 ? _EnvironmentKey
                 : ini.ReadString(QStringLiteral("LOGGING"), QStringLiteral("DEFENVIRONMENT"), QStringLiteral("Default"));
             const QString subFolder =
-                ini.ReadString(QStringLiteral("LOGGING"), QStringLiteral("SUBFOLDER"), LastSubFolder(ProgramFile()));
+                ini.ReadString(QStringLiteral("LOGGING"), QStringLiteral("SUBFOLDER"), ExtractLastSubFolder(ExeFile()));
             loc.LogRoot = WithDelimiter(root) + WithDelimiter(SafeFolderName(environment)) + subFolder;
         }
     }
@@ -452,7 +412,7 @@ QString TAppLogController::GetLogPath(const QString& _AppendInExedir, const QStr
     TLocation& loc = Location();
     const std::shared_lock<std::shared_mutex> lock(loc.Lock);
     if (loc.LogRoot.isEmpty())
-        return WithDelimiter(ProgramDir() + _AppendInExedir);
+        return WithDelimiter(ExeDir() + _AppendInExedir);
     return WithDelimiter(WithDelimiter(loc.LogRoot) + _AppendInRootPath);
 }
 
@@ -473,8 +433,8 @@ QString TAppLogController::GetLogFileName(const QString& _Prefix, const QString&
     if (rooted) {
         if (_DatePart == ADD_DATEPART)
             datePart = u'-' + FormatDatePattern(pattern, LogClock().date());
-    } else if (path == ProgramDir() && _UseRemoteSessionDir == CHECK_USEREMOTESESSIONDIR && RemoteSession()) {
-        path += u"Logs/"_qs + SafeFolderName(ClientName()) + u'/';
+    } else if (path == ExeDir() && _UseRemoteSessionDir == CHECK_USEREMOTESESSIONDIR && XIsRemoteSession()) {
+        path += u"Logs/"_qs + SafeFolderName(XGetClientName()) + u'/';
     }
     const QString result = path + ChangeFileExt(_Prefix, datePart + _Extension);
     QDir().mkpath(QFileInfo(result).absolutePath());
@@ -489,12 +449,12 @@ QString TAppLogController::GetConfFileName(const QString& _FileName, TUseRemoteS
         const std::shared_lock<std::shared_mutex> lock(loc.Lock);
         rooted = !loc.LogRoot.isEmpty();
     }
-    if (_UseRemoteSessionDir == CHECK_USEREMOTESESSIONDIR && !rooted && RemoteSession()) {
-        const QString client = ProgramDir() + u"Logs/"_qs + SafeFolderName(ClientName()) + u'/' + _FileName;
+    if (_UseRemoteSessionDir == CHECK_USEREMOTESESSIONDIR && !rooted && XIsRemoteSession()) {
+        const QString client = ExeDir() + u"Logs/"_qs + SafeFolderName(XGetClientName()) + u'/' + _FileName;
         if (QFileInfo::exists(client))
             return client;
     }
-    return ProgramDir() + _FileName;
+    return ExeDir() + _FileName;
 }
 
 // ---- levels --------------------------------------------------------------------------
@@ -617,7 +577,7 @@ void ToErrorLog(const QString& Text, int Level, bool)
         EnsureStarted();
         if ((DebugLevel() & Level) != Level)
             return;
-        WriteEntry([&] { return ComputerName() + DebugLevelToStr(Level) + u':' + TimeStamp() + u':' + MaskSecrets(Text) + u'\n'; },
+        WriteEntry([&] { return XGetComputerName() + DebugLevelToStr(Level) + u':' + TimeStamp() + u':' + MaskSecrets(Text) + u'\n'; },
                    QStringLiteral(".ERR"));
     } catch (...) {
     }
@@ -632,7 +592,7 @@ void ToExceptionLog(const QString& Text, int Level)
         EnsureStarted();
         if ((DebugLevel() & Level) != Level)
             return;
-        WriteEntry([&] { return ComputerName() + u':' + TimeStamp() + u':' + MaskSecrets(Text) + u'\n'; },
+        WriteEntry([&] { return XGetComputerName() + u':' + TimeStamp() + u':' + MaskSecrets(Text) + u'\n'; },
                    QStringLiteral(".ERX"));
     } catch (...) {
     }
@@ -776,7 +736,7 @@ std::int32_t GetVersionNr()
 
 bool GetFileInfo(QStringList& Strings)
 {
-    const QString program = QFileInfo(ProgramFile()).fileName();
+    const QString program = ProgramFileName();
     const QString version = QStringLiteral("%1.%2.%3.%4")
                                 .arg(VREK_VERSION_MAJOR)
                                 .arg(VREK_VERSION_MINOR)

@@ -1,5 +1,6 @@
 #include "error_log.h"
 #include "exceptions.h"
+#include "qstring_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,16 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <ostream>
 #include <map>
 #include <thread>
 #include <vector>
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
 
 namespace {
 
@@ -222,16 +216,44 @@ TEST_F(ErrorLogTest, FileNamesFollowRootEnvironmentSubfolderAndDay)
               Path(u"other/Test/Prod/x/sub/name.log"_qs));
     EXPECT_TRUE(QFileInfo(Path(u"other/Test/Prod/x/sub"_qs)).isDir());
 
-    // Without a root: the program folder, no date part.
+}
+
+TEST_F(ErrorLogTest, WithoutRootTheProgramFolderAndInRemoteSessionsTheClientFolder)
+{
+    const char* sessionVariables[] = {"SSH_CONNECTION", "SSH_CLIENT", "XRDP_SESSION", "CLIENTNAME"};
+    std::map<const char*, QByteArray> saved;
+    for (const char* v : sessionVariables) {
+        saved[v] = qgetenv(v);
+        qunsetenv(v);
+    }
     WriteFile(Path(u"prog.INI"_qs), "[LOGGING]\r\n");
-    qunsetenv("VREK_SETTINGS_FILE");
-    QSettings(Path(u"settings.ini"_qs), QSettings::IniFormat).remove(u"LOGGING"_qs);
-    qputenv("VREK_SETTINGS_FILE", Path(u"settings.ini"_qs).toLocal8Bit());
+    QSettings(Path(u"settings.ini"_qs), QSettings::IniFormat).remove(u"LOGGING/ROOT"_qs);
     TAppLogController::CheckLogPath(u"PLANT1"_qs);
     const QString programDir = QFileInfo(TestProgram()).absolutePath() + u'/';
-    EXPECT_EQ(ErrorFileName(u".ERR"_qs, false), programDir + QFileInfo(TestProgram()).fileName() + u".err"_qs);
+    const QString name = QFileInfo(TestProgram()).fileName();
+    EXPECT_EQ(ErrorFileName(u".ERR"_qs, false), programDir + name + u".err"_qs);  // no date part
     EXPECT_EQ(TAppLogController::GetLogPath(u"sql"_qs, u"SQLLOG"_qs), programDir + u"sql/"_qs);
     EXPECT_EQ(TAppLogController::GetConfFileName(u"client.ini"_qs, CHECK_USEREMOTESESSIONDIR), programDir + u"client.ini"_qs);
+
+    // A remote session from the client "../CLIENT7": its own folder, which the name cannot leave.
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "../CLIENT7");
+    TAppLogController::CheckLogPath(u"PLANT1"_qs);
+    const QString clientDir = programDir + u"Logs/.._CLIENT7/"_qs;
+    EXPECT_EQ(ErrorFileName(u".ERR"_qs, false), clientDir + name + u".err"_qs);
+    EXPECT_EQ(TAppLogController::GetConfFileName(u"client.ini"_qs, CHECK_USEREMOTESESSIONDIR), programDir + u"client.ini"_qs);
+    WriteFile(clientDir + u"client.ini"_qs, "[x]\r\n");
+    EXPECT_EQ(TAppLogController::GetConfFileName(u"client.ini"_qs, CHECK_USEREMOTESESSIONDIR), clientDir + u"client.ini"_qs);
+    EXPECT_EQ(TAppLogController::GetConfFileName(u"client.ini"_qs, NO_REMOTESESSIONDIR), programDir + u"client.ini"_qs);
+    QDir(clientDir).removeRecursively();
+    QDir(programDir).rmdir(u"Logs"_qs);
+
+    for (const auto& [v, value] : saved) {
+        if (value.isEmpty())
+            qunsetenv(v);
+        else
+            qputenv(v, value);
+    }
 }
 
 TEST_F(ErrorLogTest, AppendingKeepsWhatIsInTheFile)

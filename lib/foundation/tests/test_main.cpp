@@ -1,5 +1,6 @@
 #include "error_log.h"
 
+#include <QApplication>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--error-log-writer") == 0)
         return RunErrorLogWriter(argv[2], argv[3], argv[4]);
+    // Widget tests need an application object; they run without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,14 @@
+#ifndef FOUNDATION_TESTS_QSTRING_PRINT_H
+#define FOUNDATION_TESTS_QSTRING_PRINT_H
+
+#include <QString>
+
+#include <ostream>
+
+// Readable QString values in GoogleTest failure messages.
+inline void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+#endif
