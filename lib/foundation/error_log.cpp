@@ -1,5 +1,6 @@
 #include "error_log.h"
 
+#include "date_formats.h"
 #include "exceptions.h"
 #include "ini_file.h"
 #include "settings.h"
@@ -65,30 +66,6 @@ QString SafeFolderName(const QString& Name)
     }
     if (result.isEmpty() || result == u"."_qs || result == u".."_qs)
         result = QStringLiteral("_");
-    return result;
-}
-
-// A date in a file-name pattern: YYYY, YY, MM, M, DD, D (any case); other characters stay.
-QString FormatDatePattern(const QString& Pattern, const QDate& Day)
-{
-    QString result;
-    const QString p = Pattern.toUpper();
-    for (qsizetype i = 0; i < p.size();) {
-        const QChar c = p.at(i);
-        qsizetype run = 1;
-        while (i + run < p.size() && p.at(i + run) == c)
-            ++run;
-        if (c == u'Y')
-            result += run >= 3 ? QString::number(Day.year()).rightJustified(4, u'0')
-                               : QString::number(Day.year() % 100).rightJustified(2, u'0');
-        else if (c == u'M')
-            result += QString::number(Day.month()).rightJustified(run >= 2 ? 2 : 1, u'0');
-        else if (c == u'D')
-            result += QString::number(Day.day()).rightJustified(run >= 2 ? 2 : 1, u'0');
-        else
-            result += Pattern.mid(i, run);
-        i += run;
-    }
     return result;
 }
 
@@ -432,7 +409,7 @@ QString TAppLogController::GetLogFileName(const QString& _Prefix, const QString&
     }
     if (rooted) {
         if (_DatePart == ADD_DATEPART)
-            datePart = u'-' + FormatDatePattern(pattern, LogClock().date());
+            datePart = u'-' + FormatDateTime(pattern, QDateToDateTime(LogClock().date()));
     } else if (path == ExeDir() && _UseRemoteSessionDir == CHECK_USEREMOTESESSIONDIR && XIsRemoteSession()) {
         path += u"Logs/"_qs + SafeFolderName(XGetClientName()) + u'/';
     }

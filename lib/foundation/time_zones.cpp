@@ -1,9 +1,9 @@
 #include "time_zones.h"
 
+#include "date_formats.h"
 #include "error_log.h"
 #include "exceptions.h"
 
-#include <QLocale>
 #include <QSet>
 #include <QTimeZone>
 
@@ -38,7 +38,7 @@ std::int64_t ChangeInstantMSecs(int Year, int Month, int DOW, int Occurrence, st
             day = day.addDays(1);
         day = day.addDays((Occurrence - 1) * 7);
     }
-    return DateTimeToMSecs(QDateToDateTime(day)) + UTCTimeOfDayMSecs % MSecsPerDayInt;
+    return DateTimeToLinearMSecs(QDateToDateTime(day)) + UTCTimeOfDayMSecs % MSecsPerDayInt;
 }
 
 QString OffsetToStr(int Minutes)
@@ -80,8 +80,8 @@ QByteArray IanaIdOf(const QString& Name)
 // This computer's offset at a UTC moment.
 std::int16_t SystemOffsetAt(TDateTime UTC)
 {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(
-        DateTimeToMSecs(UTC) - DateTimeToMSecs(QDateTimeToDateTime(QDateTime(QDate(1970, 1, 1), QTime(0, 0)))), Qt::UTC);
+    constexpr std::int64_t UnixEpochMSecs = 25569 * MSecsPerDayInt;  // 1970-01-01 as a day number
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(DateTimeToLinearMSecs(UTC) - UnixEpochMSecs, Qt::UTC);
     return std::int16_t(QTimeZone::systemTimeZone().offsetFromUtc(at) / 60);
 }
 
@@ -117,8 +117,7 @@ bool TTimeZoneInformation::Compare(const TTimeZoneInformation& _CmpRec) const
 
 QString TTimeZoneInformation::ToStr() const
 {
-    const QLocale locale = QLocale::system();
-    const auto time = [&](TDateTime t) { return locale.toString(DateTimeToQTime(t), QLocale::LongFormat); };
+    const auto time = [](TDateTime t) { return FormatDateTime(FormatSettings().LongTimeFormat, t); };
     QStringList fields{QString::number(tz_ID),
                        tz_Name,
                        tz_NameReg,
@@ -155,13 +154,13 @@ TDateTime TTimeZoneInformation::tz_StandardDateTimeUTC() const
 
 TDateTime TTimeZoneInformation::GetDSTStart(int Year) const
 {
-    return MSecsToDateTime(ChangeInstantMSecs(Year, tz_DaylightDateMonth, tz_DaylightDateDOW, tz_DaylightDateDay,
+    return LinearMSecsToDateTime(ChangeInstantMSecs(Year, tz_DaylightDateMonth, tz_DaylightDateDOW, tz_DaylightDateDay,
                                               TimeOfDayMSecs(tz_DaylightDateTime) - tz_Bias * MSecsPerMinute));
 }
 
 TDateTime TTimeZoneInformation::GetDSTStop(int Year) const
 {
-    return MSecsToDateTime(ChangeInstantMSecs(Year, tz_StandardDateMonth, tz_StandardDateDOW, tz_StandardDateDay,
+    return LinearMSecsToDateTime(ChangeInstantMSecs(Year, tz_StandardDateMonth, tz_StandardDateDOW, tz_StandardDateDay,
                                               TimeOfDayMSecs(tz_StandardDateTime)
                                                   - (tz_Bias + tz_DaylightBias) * MSecsPerMinute));
 }
@@ -181,8 +180,8 @@ std::int16_t TTimeZoneInformation::GetOffset(TDateTime _DTUTC) const
         start = GetDSTStart(year);
         stop = GetDSTStop(year);
     }
-    const std::int64_t xm = DateTimeToMSecs(x);
-    if (DateTimeToMSecs(start) < xm && xm < DateTimeToMSecs(stop))
+    const std::int64_t xm = DateTimeToLinearMSecs(x);
+    if (DateTimeToLinearMSecs(start) < xm && xm < DateTimeToLinearMSecs(stop))
         return std::int16_t(tz_Bias + tz_DaylightBias);
     return tz_Bias;
 }
@@ -199,9 +198,9 @@ TDateTime TTimeZoneInformation::GetOffsetValidUntil(TDateTime _DTUTC) const
         return TZ_VALID_FOREVER;
     int year, month, day;
     DecodeDate(x, year, month, day);
-    const std::int64_t xm = DateTimeToMSecs(x);
+    const std::int64_t xm = DateTimeToLinearMSecs(x);
     const auto inside = [xm](TDateTime start, TDateTime stop) {
-        return DateTimeToMSecs(start) < xm && xm < DateTimeToMSecs(stop);
+        return DateTimeToLinearMSecs(start) < xm && xm < DateTimeToLinearMSecs(stop);
     };
     if (tz_DaylightDateMonth > tz_StandardDateMonth) {
         const TDateTime start = GetDSTStart(month > tz_StandardDateMonth ? year : year - 1);
@@ -255,8 +254,9 @@ TTimeZoneInformation TArrayTimeZoneInfoList::FindByID(std::int32_t _ID) const
 TTimeZoneInformation TimeZoneInfoFromSystem(const QString& Name, int Year)
 {
     TTimeZoneInformation z;
-    const QTimeZone tz(IanaIdOf(Name));
-    if (!tz.isValid())
+    const QByteArray iana = IanaIdOf(Name);
+    const QTimeZone tz(iana);
+    if (iana.isEmpty() || !tz.isValid())
         return z;
     const QDateTime from(QDate(Year, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime to(QDate(Year + 1, 1, 1), QTime(0, 0), Qt::UTC);
@@ -412,7 +412,7 @@ TDateTimeEx TDTimeZoneInformation::MoveTimezone(const TDateTimeEx& Value, std::i
 {
     TDateTimeEx result;
     result.SetTZO(_NewTZO);
-    result.SetLocal(IncMilliSecondDT(Value.GetUTC(0), std::int64_t(_NewTZO) * MSecsPerMinute));
+    result.SetLocal(IncLinearMSecs(Value.GetUTC(0), std::int64_t(_NewTZO) * MSecsPerMinute));
     return result;
 }
 
@@ -446,6 +446,12 @@ std::int16_t CurrentOffsetOfModule(std::int32_t ZoneID)
     return module != nullptr ? module->GetCurrentOffset(ZoneID) : GetTimeZoneOffset(TZID_LOCAL);
 }
 
+std::int16_t OffsetOfModuleAt(std::int32_t ZoneID, const TDateTimeEx& Value)
+{
+    TDTimeZoneInformation* module = State().Current;
+    return module != nullptr ? module->GetOffset(ZoneID, Value) : LocalTZO.load();
+}
+
 }  // namespace
 
 void SetUseThisTDTimeZoneInformationClass(const TDTimeZoneInformationClass& Class)
@@ -462,6 +468,7 @@ TDTimeZoneInformation& TimeZones()
         s.Instance = s.Class.Create();
         s.Current = s.Instance.get();
         TimeZoneGetCurOffsetFunc = &CurrentOffsetOfModule;
+        OnGetLocalTZO = &OffsetOfModuleAt;
         s.Instance->LoadTimeZones();
     } else if (typeid(*s.Instance) != *s.Class.Type) {
         throw Exception(QStringLiteral("DTimeZoneInformation.ClassType <> UseThisTDTimeZoneInformationClass"));
@@ -474,6 +481,7 @@ void FreeTimeZones()
     TTimeZonesState& s = State();
     const std::lock_guard<std::mutex> lock(s.Lock);
     TimeZoneGetCurOffsetFunc = nullptr;
+    OnGetLocalTZO = nullptr;
     s.Current = nullptr;
     s.Instance.reset();
 }
@@ -502,6 +510,6 @@ TDateTimeEx NowEx(std::int32_t _TZID)
     TDateTimeEx result;
     const std::int16_t tzo = GetTimeZoneOffset(_TZID);
     result.SetTZO(tzo);
-    result.SetLocal(IncMilliSecondDT(NowUTC(), std::int64_t(tzo) * MSecsPerMinute));
+    result.SetLocal(IncLinearMSecs(NowUTC(), std::int64_t(tzo) * MSecsPerMinute));
     return result;
 }

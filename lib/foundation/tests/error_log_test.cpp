@@ -1,6 +1,5 @@
 #include "error_log.h"
 #include "exceptions.h"
-#include "qstring_print.h"
 
 #include <QDir>
 #include <QFile>

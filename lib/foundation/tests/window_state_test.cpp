@@ -1,7 +1,6 @@
 #include "window_state.h"
 
 #include "ini_file.h"
-#include "qstring_print.h"
 
 #include <QApplication>
 #include <QDir>
