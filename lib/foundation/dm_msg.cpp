@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -128,9 +129,10 @@ void ReloadTexts(QObject* Object, QList<IMsgTrans*>& Done)
     trans->LoadMessages();
 }
 
-bool HasFolder(const QString& FileName)
+// A file name of the INI file: a bare or relative name lies in the program's folder.
+QString InFolder(const QString& Folder, const QString& FileName)
 {
-    return FileName.contains(u'/') || FileName.contains(u'\\');
+    return FileName.isEmpty() || !QDir::isRelativePath(FileName) ? FileName : QDir(Folder).filePath(FileName);
 }
 
 }  // namespace
@@ -193,11 +195,8 @@ void TDMMsg::ReadSettings(const TDMMsgSetup& Setup)
     }
 
     QString msgFile = ini.ReadString(section, u"MSGFILE"_qs, QString()).trimmed();
-    if (msgFile.isEmpty())
-        msgFile = MsgFileNameFor(GetLandAlfaCode());
-    else if (!HasFolder(msgFile))
-        msgFile = QFileInfo(FProgramPath).absolutePath() + u'/' + msgFile;
-    FMessageFileName = msgFile;
+    const QString programFolder = QFileInfo(FProgramPath).absolutePath();
+    FMessageFileName = msgFile.isEmpty() ? MsgFileNameFor(GetLandAlfaCode()) : InFolder(programFolder, msgFile);
 
     FAutoCreate = ini.ReadBool(section, u"AUTOCREATE"_qs, !QFileInfo::exists(FMessageFileName));
     VMsgTrans.SetProtocol(ini.ReadBool(section, u"PROTOCOL"_qs, false));
@@ -207,11 +206,8 @@ void TDMMsg::ReadSettings(const TDMMsgSetup& Setup)
     const QString docSection = u"CREATEDOC"_qs;
     VCreateDoc.Active = ini.ReadBool(docSection, u"Active"_qs, false);
     if (VCreateDoc.Active) {
-        auto inProgramFolder = [this](const QString& Name) {
-            return Name.isEmpty() || HasFolder(Name) ? Name : QFileInfo(FProgramPath).absolutePath() + u'/' + Name;
-        };
-        VCreateDoc.Template = inProgramFolder(ini.ReadString(docSection, u"Template"_qs, QString()));
-        VCreateDoc.SaveTo = inProgramFolder(ini.ReadString(docSection, u"SaveTo"_qs, QString()));
+        VCreateDoc.Template = InFolder(programFolder, ini.ReadString(docSection, u"Template"_qs, QString()).trimmed());
+        VCreateDoc.SaveTo = InFolder(programFolder, ini.ReadString(docSection, u"SaveTo"_qs, QString()).trimmed());
         VCreateDoc.SaveMode = ini.ReadInteger(docSection, u"SaveMode"_qs, 3);
         VCreateDoc.WordVisible = ini.ReadBool(docSection, u"WordVisible"_qs, false);
     }
@@ -241,7 +237,8 @@ QString TDMMsg::ProgramBase() const
 
 QString TDMMsg::MsgFileNameFor(const QString& Code) const
 {
-    return ProgramBase() + u'-' + Code + u".MSG"_qs;
+    // Codes are upper case, as the files are named; file names compare case-sensitively here.
+    return ProgramBase() + u'-' + Code.trimmed().toUpper() + u".MSG"_qs;
 }
 
 // --- message file ---------------------------------------------------------------------

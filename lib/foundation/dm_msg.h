@@ -116,6 +116,7 @@ public:
     void MakeFormIDsList(QStringList& ComboList, bool OnlyAutoCreate);
     int ActiveConnections() const;
     quint16 LinkPort() const;       // the port the link listens on, 0 when it does not
+    QHostAddress LinkAddress() const { return VSrvSock.ServerAddress(); }
 
     // Every open window and registered object sets its texts again.
     void ReloadMessages();

@@ -14,7 +14,8 @@ class TFormMsg : public QWidget, public IMsgTrans {
     Q_OBJECT
 
 public:
-    explicit TFormMsg(QWidget* Parent = nullptr, Qt::WindowFlags Flags = {}) : QWidget(Parent, Flags) {}
+    explicit TFormMsg(QWidget* Parent = nullptr, Qt::WindowFlags Flags = {});
+    ~TFormMsg() override;
     void LoadMessages() override = 0;
 };
 

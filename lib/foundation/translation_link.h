@@ -44,6 +44,7 @@ public:
     void Close();
     bool IsListening() const { return FServer.isListening(); }
     quint16 ServerPort() const { return FServer.serverPort(); }
+    QHostAddress ServerAddress() const { return FServer.serverAddress(); }
     int ActiveConnections() const { return static_cast<int>(FClients.size()); }
 
     // Sends a text to every connected client.
