@@ -2,6 +2,7 @@
 
 #include "error_log.h"
 #include "ini_file.h"
+#include "tools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,8 +145,9 @@ TDMMsg::TDMMsg(const TDMMsgSetup& Setup, QObject* Parent) : QObject(Parent), VSr
     SetMsgBase(this);
     g_dmMsg = this;
     LoadFormID = DefaultLoadFormID;
-    FProgramPath = Setup.ProgramPath.isEmpty() ? QCoreApplication::applicationFilePath() : Setup.ProgramPath;
-    FIniFileName = Setup.IniFileName.isEmpty() ? ProgramBase() + u".INI"_qs : Setup.IniFileName;
+    FProgramPath = Setup.ProgramPath.isEmpty() ? ExeFile() : Setup.ProgramPath;
+    FDataDir = QDir::cleanPath(Setup.DataDir.isEmpty() ? ProgramDataDir() : Setup.DataDir);
+    FIniFileName = Setup.IniFileName.isEmpty() ? ::IniFileName() : Setup.IniFileName;
     ReadSettings(Setup);
     g_dmMsgReady = true;
 }
@@ -195,8 +197,7 @@ void TDMMsg::ReadSettings(const TDMMsgSetup& Setup)
     }
 
     QString msgFile = ini.ReadString(section, u"MSGFILE"_qs, QString()).trimmed();
-    const QString programFolder = QFileInfo(FProgramPath).absolutePath();
-    FMessageFileName = msgFile.isEmpty() ? MsgFileNameFor(GetLandAlfaCode()) : InFolder(programFolder, msgFile);
+    FMessageFileName = msgFile.isEmpty() ? MsgFileNameFor(GetLandAlfaCode()) : InFolder(FDataDir, msgFile);
 
     FAutoCreate = ini.ReadBool(section, u"AUTOCREATE"_qs, !QFileInfo::exists(FMessageFileName));
     VMsgTrans.SetProtocol(ini.ReadBool(section, u"PROTOCOL"_qs, false));
@@ -206,8 +207,8 @@ void TDMMsg::ReadSettings(const TDMMsgSetup& Setup)
     const QString docSection = u"CREATEDOC"_qs;
     VCreateDoc.Active = ini.ReadBool(docSection, u"Active"_qs, false);
     if (VCreateDoc.Active) {
-        VCreateDoc.Template = InFolder(programFolder, ini.ReadString(docSection, u"Template"_qs, QString()).trimmed());
-        VCreateDoc.SaveTo = InFolder(programFolder, ini.ReadString(docSection, u"SaveTo"_qs, QString()).trimmed());
+        VCreateDoc.Template = InFolder(FDataDir, ini.ReadString(docSection, u"Template"_qs, QString()).trimmed());
+        VCreateDoc.SaveTo = InFolder(FDataDir, ini.ReadString(docSection, u"SaveTo"_qs, QString()).trimmed());
         VCreateDoc.SaveMode = ini.ReadInteger(docSection, u"SaveMode"_qs, 3);
         VCreateDoc.WordVisible = ini.ReadBool(docSection, u"WordVisible"_qs, false);
     }
@@ -230,9 +231,10 @@ void TDMMsg::ReadSettings(const TDMMsgSetup& Setup)
 
 QString TDMMsg::ProgramBase() const
 {
-    const QFileInfo info(FProgramPath);
-    const QString suffix = info.suffix();
-    return suffix.isEmpty() ? FProgramPath : FProgramPath.left(FProgramPath.size() - suffix.size() - 1);
+    const QFileInfo program(FProgramPath);
+    const QString suffix = program.suffix();
+    const QString name = program.fileName();
+    return QDir(FDataDir).filePath(suffix.isEmpty() ? name : name.left(name.size() - suffix.size() - 1));
 }
 
 QString TDMMsg::MsgFileNameFor(const QString& Code) const
@@ -381,20 +383,22 @@ void TDMMsg::XMsgLabel(int FormId, int CapId, QLabel* Label)
         Label->setText(Lookup(FormId, CapId, 0, u'L', Label->text()));
 }
 
+void TDMMsg::ButtonTexts(int FormId, int CapId, QChar Kind, QAbstractButton* Button)
+{
+    if (!Button)
+        return;
+    Button->setText(Lookup(FormId, CapId, 0, Kind, Button->text()));
+    TranslateTip(FormId, CapId, 1, Kind, Button);
+}
+
 void TDMMsg::XMsgCheckBox(int FormId, int CapId, QCheckBox* CheckBox)
 {
-    if (!CheckBox)
-        return;
-    CheckBox->setText(Lookup(FormId, CapId, 0, u'C', CheckBox->text()));
-    TranslateTip(FormId, CapId, 1, u'C', CheckBox);
+    ButtonTexts(FormId, CapId, u'C', CheckBox);
 }
 
 void TDMMsg::XMsgSpeedButton(int FormId, int CapId, QToolButton* Button)
 {
-    if (!Button)
-        return;
-    Button->setText(Lookup(FormId, CapId, 0, u'S', Button->text()));
-    TranslateTip(FormId, CapId, 1, u'S', Button);
+    ButtonTexts(FormId, CapId, u'S', Button);
 }
 
 void TDMMsg::XMsgToolButton(int FormId, int CapId, QToolButton* Button)
@@ -409,18 +413,12 @@ void TDMMsg::XMsgButton(int FormId, int CapId, QAbstractButton* Button)
 
 void TDMMsg::XMsgBitBtn(int FormId, int CapId, QPushButton* Button)
 {
-    if (!Button)
-        return;
-    Button->setText(Lookup(FormId, CapId, 0, u'B', Button->text()));
-    TranslateTip(FormId, CapId, 1, u'B', Button);
+    ButtonTexts(FormId, CapId, u'B', Button);
 }
 
 void TDMMsg::XMsgRadioButton(int FormId, int CapId, QRadioButton* Button)
 {
-    if (!Button)
-        return;
-    Button->setText(Lookup(FormId, CapId, 0, u'B', Button->text()));
-    TranslateTip(FormId, CapId, 1, u'B', Button);
+    ButtonTexts(FormId, CapId, u'B', Button);
 }
 
 void TDMMsg::XMsgRadioGroup(int FormId, int CapId, QGroupBox* Group)
@@ -481,24 +479,24 @@ void TDMMsg::XMsgStatusBar(int FormId, int CapId, QStatusBar* Bar)
         panels[i]->setText(Lookup(FormId, CapId, static_cast<int>(i), u'U', panels[i]->text()));
 }
 
-void TDMMsg::XMsgMemo(int FormId, int CapId, QPlainTextEdit* Memo)
+QString TDMMsg::MemoLines(int FormId, int CapId, const QString& Text)
 {
-    if (!Memo)
-        return;
-    QStringList lines = Memo->toPlainText().split(u'\n');
+    QStringList lines = Text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i)
         lines[i] = Lookup(FormId, CapId, static_cast<int>(i), u'H', lines[i]);
-    Memo->setPlainText(lines.join(u'\n'));
+    return lines.join(u'\n');
+}
+
+void TDMMsg::XMsgMemo(int FormId, int CapId, QPlainTextEdit* Memo)
+{
+    if (Memo)
+        Memo->setPlainText(MemoLines(FormId, CapId, Memo->toPlainText()));
 }
 
 void TDMMsg::XMsgMemo(int FormId, int CapId, QTextEdit* Memo)
 {
-    if (!Memo)
-        return;
-    QStringList lines = Memo->toPlainText().split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i] = Lookup(FormId, CapId, static_cast<int>(i), u'H', lines[i]);
-    Memo->setPlainText(lines.join(u'\n'));
+    if (Memo)
+        Memo->setPlainText(MemoLines(FormId, CapId, Memo->toPlainText()));
 }
 
 void TDMMsg::XMsgComboBox(int FormId, int CapId, QComboBox* Combo)
@@ -531,8 +529,13 @@ void TDMMsg::XMsgAction(int FormId, int CapId, QAction* Action)
 {
     if (!Action)
         return;
-    Action->setText(Lookup(FormId, CapId, 0, u'A', Action->text()));
-    const QString hint = Lookup(FormId, CapId, 1, u'A', Action->statusTip());
+    ActionTexts(FormId, CapId, 0, Action);
+}
+
+void TDMMsg::ActionTexts(int FormId, int CapId, int SubID, QAction* Action)
+{
+    Action->setText(Lookup(FormId, CapId, SubID, u'A', Action->text()));
+    const QString hint = Lookup(FormId, CapId, SubID + 1, u'A', Action->statusTip());
     Action->setStatusTip(hint);
     if (!hint.isEmpty())
         Action->setToolTip(hint);
@@ -540,17 +543,9 @@ void TDMMsg::XMsgAction(int FormId, int CapId, QAction* Action)
 
 void TDMMsg::XMsgActionList(int FormId, int CapId, const QList<QAction*>& Actions)
 {
-    for (qsizetype i = 0; i < Actions.size(); ++i) {
-        QAction* a = Actions[i];
-        if (!a)
-            continue;
-        const int sub = 2 * static_cast<int>(i);
-        a->setText(Lookup(FormId, CapId, sub, u'A', a->text()));
-        const QString hint = Lookup(FormId, CapId, sub + 1, u'A', a->statusTip());
-        a->setStatusTip(hint);
-        if (!hint.isEmpty())
-            a->setToolTip(hint);
-    }
+    for (qsizetype i = 0; i < Actions.size(); ++i)
+        if (Actions[i])
+            ActionTexts(FormId, CapId, 2 * static_cast<int>(i), Actions[i]);
 }
 
 void TDMMsg::TranslateHeaders(int FormId, int CapId, QChar Kind, QStringList& Columns, QStringList& Rows)

@@ -37,8 +37,11 @@ class QToolButton;
 
 // Where the catalogue finds its files and how it listens; tests set every path.
 struct TDMMsgSetup {
-    QString ProgramPath;   // full path of the program file; default: the running program
-    QString IniFileName;   // the program INI file; default: the program path with ".INI"
+    QString ProgramPath;   // full path of the program file; default: the running program (ExeFile)
+    // Folder of the message files (<program name>-<code>.MSG) and of relative names in the
+    // INI file; default: the program's folder when writable, else its user data folder.
+    QString DataDir;
+    QString IniFileName;   // the program INI file; default: IniFileName()
     quint16 LinkPort = TTranslationLink::DefaultPort;
     // The language choice at start (section LANGUAGE, USERSELECT on and LANGS set): gets the
     // offered codes; false on cancel, else the chosen code and whether it is fixed.
@@ -71,6 +74,8 @@ public:
     QString XMsgStr(int FormId, int CapId, const QString& DefStr) override;
     void XMsgComment(int FormId, int CapId, const QString& DefStr) override;
     void SendIDToTranslate(int FormID) override;  // pushes the form number to the translation tool
+    // A translation that does not fit the arguments is replaced by the default text; a faulty
+    // default throws EConvertError.
     QString FormatMsg(int FormId, int CapId, const QStringList& Args) override;
 
     QString XMsgStrSub(int FormId, int CapId, int SubID, const QString& DefStr);
@@ -168,14 +173,18 @@ private:
 
     QString Lookup(int FormId, int CapId, int SubID, QChar Kind, const QString& DefStr);
     void TranslateTip(int FormId, int CapId, int SubID, QChar Kind, QWidget* Control);
+    void ButtonTexts(int FormId, int CapId, QChar Kind, QAbstractButton* Button);  // caption 0, hint 1
+    void ActionTexts(int FormId, int CapId, int SubID, QAction* Action);           // caption, hint behind it
+    QString MemoLines(int FormId, int CapId, const QString& Text);
     void TranslateHeaders(int FormId, int CapId, QChar Kind, QStringList& Columns, QStringList& Rows);
     void TranslateHeaders(int FormId, int CapId, QChar Kind, QTableWidget* Grid);
     void ReadSettings(const TDMMsgSetup& Setup);
-    QString ProgramBase() const;  // program path without extension
+    QString ProgramBase() const;  // the program's name without extension, in the data folder
     QString MsgFileNameFor(const QString& Code) const;
     void RedrawActiveForms();
 
     QString FProgramPath;
+    QString FDataDir;
     QString FIniFileName;
     std::atomic<bool> FAutoCreate{false};
     std::atomic<bool> FDevelop{false};

@@ -247,8 +247,7 @@ void TMessageTranslate::XMsgStrList(int FormId, int CapId, QStringList& List)
 
 QString TMessageTranslate::CommentDefault(const QString& DefStr)
 {
-    // Padded on the left to one more than the width, as Rechtsb does.
-    return DefStr.size() <= 60 ? DefStr.rightJustified(61, u'=') : DefStr;
+    return Rechtsb(DefStr, 60, u'=');
 }
 
 void TMessageTranslate::XMsgComment(int FormId, int CapId, const QString& DefStr)

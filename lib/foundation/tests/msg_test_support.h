@@ -68,6 +68,7 @@ protected:
     std::unique_ptr<TDMMsg> Create(TDMMsgSetup Setup = {}) const
     {
         Setup.ProgramPath = ProgramPath();
+        Setup.DataDir = dir.path();
         Setup.IniFileName = IniPath();
         Setup.LinkPort = 0;
         return std::make_unique<TDMMsg>(Setup);
