@@ -10,15 +10,6 @@
 
 namespace {
 
-TDateTimeEx MakeEx(TDateTime Local, std::int16_t TZO, bool Defined = true)
-{
-    TDateTimeEx v;
-    v.SetLocal(Local);
-    if (Defined)
-        v.SetTZO(TZO);
-    return v;
-}
-
 const TDateTime Sample = EncodeDateTime(2024, 3, 5, 10, 20, 30, 123);
 
 std::int16_t PlantAt120(std::int32_t, const TDateTimeEx&)

@@ -2,9 +2,20 @@
 #define FOUNDATION_TESTS_DATE_SETTINGS_FIXTURE_H
 
 #include "date_formats.h"
+#include "date_time_ex.h"
 #include "format_settings.h"
 
 #include <gtest/gtest.h>
+
+// A value with the given local time and, when Defined, the offset.
+inline TDateTimeEx MakeEx(TDateTime Local, std::int16_t TZO, bool Defined = true)
+{
+    TDateTimeEx v;
+    v.SetLocal(Local);
+    if (Defined)
+        v.SetTZO(TZO);
+    return v;
+}
 
 // Pins German format settings and the plain display mode for a test and restores the
 // process-wide date settings afterwards.

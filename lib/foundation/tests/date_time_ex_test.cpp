@@ -13,15 +13,6 @@
 
 namespace {
 
-TDateTimeEx MakeEx(TDateTime Local, std::int16_t TZO, bool Defined = true)
-{
-    TDateTimeEx v;
-    v.SetLocal(Local);
-    if (Defined)
-        v.SetTZO(TZO);
-    return v;
-}
-
 TDateTime At(int Hour, int Min)
 {
     return EncodeDateTime(2024, 3, 5, Hour, Min, 0, 0);
