@@ -2,6 +2,7 @@
 #define FOUNDATION_EDIT_CONTROLS_H
 
 #include "date_time.h"
+#include "date_time_ex.h"
 #include "format_settings.h"
 
 #include <QColor>
@@ -10,6 +11,9 @@
 
 #include <cstdint>
 #include <functional>
+
+class QTimer;
+class QToolButton;
 
 // The single-line edits of the data-entry dialogs. The typed edits hold a value beside the
 // text, reformat the text when the user leaves the field and read short-hand input.
@@ -188,6 +192,92 @@ private:
     bool FIstFalsch = false;
     bool FShowing = false;
     std::function<TDateTime()> FNow;
+};
+
+// The clock of the offset-aware edit: the current moment in a zone (NowEx).
+using TNowExFunc = std::function<TDateTimeEx(std::int32_t TZID)>;
+
+// Reads what the user typed into an offset-aware date-time edit whose value was Base when
+// the field was entered. Short-hand: "." or "," now (today for a date; for a time the time of
+// day, with AllowTZOChange in this computer's offset, else in Base's offset when it has one;
+// for both likewise), "j"/"J"/"y"/"Y" 1 January of this year (not for a time), exactly "+" or
+// "-" one day after or before Base (now when Base is empty). A typed date and time is read as
+// UTC in display mode 2 and as the plant's local time in mode 3, and stored in Base's offset.
+// An empty text gives an empty value. Throws Exception for a text that is no date (time) and
+// for a result that is no moment ("Date is invalid").
+TDateTimeEx ParseEditDateTimeEx(const QString& Text, edFormatDate Format, const TDateTimeEx& Base, bool AllowTZOChange,
+                                const TNowExFunc& NowEx, const TFormatSettings& Settings);
+
+// A date, time or both with a zone offset, shown in the program-wide display mode. A "..."
+// button at the right opens the picker; its caption shows the offset (mode 1) or "(UTC)"
+// (mode 2). With ForceServerDate the field shows the current time in italics, refreshed
+// every second.
+class TEditDateTimeEx : public TEditCheck {
+    Q_OBJECT
+public:
+    explicit TEditDateTimeEx(QWidget* Parent = nullptr);
+
+    // The value (a changed text is read first when the field has no focus); for a date the
+    // local value is cut to whole days, for a time to the time of day.
+    TDateTimeEx Wert();
+    void SetWert(const TDateTimeEx& Value);
+    TDateTime OriginalLocalDateTime() { return Wert().GetLocal(); }
+    void SetOriginalLocalDateTime(TDateTime Value);  // keeps the offset
+    // The value's offset, or this computer's offset when it has none.
+    std::int16_t TZO();
+    void SetTZO(std::int16_t Value);
+    bool ForceServerDate() { return Wert().GetForceServerDate(); }
+    void SetForceServerDate(bool Value);
+    bool AllowTZOChange() const { return FAllowTZOChange; }
+    void SetAllowTZOChange(bool Value) { FAllowTZOChange = Value; }
+    edFormatDate FormatType() const { return FFormat; }
+    void SetFormatType(edFormatDate Value);
+    QString TimeFormat() const { return FTimeFormat; }
+    void SetTimeFormat(const QString& Value) { FTimeFormat = Value; }
+    bool ShowDatePickerForDateOnly() const { return FShowDatePickerForDateOnly; }
+    void SetShowDatePickerForDateOnly(bool Value);
+    bool IstFalsch() const { return FIstFalsch; }
+    bool Zugewiesen() const { return FZugewiesen; }
+
+    QToolButton* EditButton() const { return VEditBtn; }
+    QTimer* NowTimer() const { return VNowTimer; }
+    // Whether the "..." button is offered: a time (or date and time) in display mode 1 to 3,
+    // or a date with ShowDatePickerForDateOnly.
+    bool EditButtonWanted() const;
+    // Opens the picker with the value and takes its result.
+    void EditButtonClick();
+    // The timer's tick: the value is read and written back, which refreshes the text.
+    void NowTimerTimer();
+
+    void SetNowSource(TNowExFunc Now) { FNow = std::move(Now); }
+
+protected:
+    void DoEnter() override;
+    void DoExit() override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    TDateTimeEx CurrentNow(std::int32_t TZID) const;
+    void Show();
+    void TextEdited();
+    bool Parse(bool ShowError);
+    void LayoutButton();
+
+    bool VTextChange = false;
+    TDateTimeEx VAWert;
+    TDateTimeEx FWert;
+    bool FZugewiesen = false;
+    QString FAltWert;
+    TDateTimeEx FDateAlt;
+    edFormatDate FFormat = edDateOnly;
+    QString FTimeFormat;
+    bool FIstFalsch = false;
+    bool FShowing = false;
+    QToolButton* VEditBtn;
+    QTimer* VNowTimer;
+    bool FAllowTZOChange = false;
+    bool FShowDatePickerForDateOnly = false;
+    TNowExFunc FNow;
 };
 
 #endif

@@ -92,6 +92,7 @@ void TDlgSelectAppLang::FormShow()
         panel->setFont(f);
         panel->installEventFilter(this);
         panLanguages->layout()->addWidget(panel);
+        panel->show();  // made while the window is being shown
         height += PanelHeight;
     }
     setFixedHeight(height);

@@ -14,7 +14,8 @@ QStringList PanelCaptions(const QDialog& Dlg)
     QStringList captions;
     if (auto* pan = Dlg.findChild<QFrame*>(QStringLiteral("panLanguages")))
         for (QLabel* l : pan->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            captions.append(l->text());
+            if (l->isVisible())
+                captions.append(l->text());
     return captions;
 }
 
