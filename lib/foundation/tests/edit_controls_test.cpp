@@ -1,11 +1,16 @@
 #include "edit_controls.h"
 
 #include "date_formats.h"
+#include "date_settings_fixture.h"
+#include "date_time_picker.h"
+#include "time_zones.h"
 #include "format_settings.h"
 #include "gui_test.h"
 #include "msg_dlg.h"
 
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -319,4 +324,190 @@ TEST_F(EditDateTimeTest, FormatsAndTheValueWhileTyping)
     edit->setText(QStringLiteral("01032024"));
     EXPECT_DOUBLE_EQ(edit->Wert(), EncodeDate(2024, 3, 1));
     EXPECT_EQ(edit->text(), QStringLiteral("01.03.2024"));
+}
+
+namespace {
+
+const TDateTime June10_0900 = EncodeDateTime(2024, 6, 10, 9, 0, 0, 0);
+
+// The offset-aware edit with a fixed clock (2024-07-15 13:45:20 at +02:00) and the display
+// state of the date formats restored afterwards.
+class EditDateTimeExTest : public EditFixture<TEditDateTimeEx> {
+protected:
+    void SetUp() override
+    {
+        EditFixture<TEditDateTimeEx>::SetUp();
+        DateTimeExViewSetting = 0;
+        LocalTZID = -2;
+        LocalTZO = 0;
+        OnGetLocalTZO = nullptr;
+        edit->SetNowSource([this](std::int32_t) { return now; });
+        edit->SetFormatType(edDateTime);
+        edit->resize(300, 24);
+    }
+    void TearDown() override
+    {
+        DateTimeExViewSetting = 0;
+        LocalTZO = 0;
+        EditFixture<TEditDateTimeEx>::TearDown();
+    }
+    QString ButtonCaption() { return edit->EditButton()->text(); }
+
+    TDateTimeEx now = MakeEx(Now0715, 120);
+    TScriptedPrompt prompt;
+    TScopedPrompt usePrompt{prompt};
+};
+
+}  // namespace
+
+TEST(EditDateTimeExParse, ShortHandKeepsOrSetsTheOffset)
+{
+    const TFormatSettings de = TFormatSettings::German();
+    const TDateTimeEx now = MakeEx(Now0715, 120);  // 11:45:20 UTC
+    const TNowExFunc clock = [&](std::int32_t) { return now; };
+    const TDateTimeEx base = MakeEx(June10_0900, 60);
+    const TDateTimeEx plain = MakeEx(June10_0900, 0, false);
+    struct Case {
+        QString Text;
+        edFormatDate Format;
+        TDateTimeEx Base;
+        bool AllowTZO;
+        TDateTimeEx Expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("."), edDateOnly, base, false, MakeEx(EncodeDate(2024, 7, 15), 60)},
+        {QStringLiteral("."), edDateTime, base, true, now},
+        {QStringLiteral(","), edDateTime, base, false, MakeEx(EncodeDateTime(2024, 7, 15, 12, 45, 20, 0), 60)},
+        {QStringLiteral("."), edDateTime, plain, false, MakeEx(Now0715, 0, false)},
+        {QStringLiteral("."), edTimeOnly, base, true, MakeEx(EncodeTime(13, 45, 20, 0), 120)},
+        {QStringLiteral("."), edTimeOnly, base, false, MakeEx(EncodeTime(12, 45, 20, 0), 60)},
+        {QStringLiteral("y"), edDateOnly, base, false, MakeEx(EncodeDate(2024, 1, 1), 60)},
+        {QStringLiteral("J"), edDateTime, base, false, MakeEx(EncodeDate(2024, 1, 1), 60)},
+        {QStringLiteral("+"), edDateTime, base, false, MakeEx(June10_0900 + 1, 60)},
+        {QStringLiteral("-"), edDateOnly, base, false, MakeEx(June10_0900 - 1, 60)},
+        {QStringLiteral("+"), edDateTime, TDateTimeEx::Empty(), false, MakeEx(Now0715 + 1, 0, false)},
+        {QStringLiteral("10.06.2024 08:00"), edDateTime, base, false, MakeEx(EncodeDateTime(2024, 6, 10, 8, 0, 0, 0), 60)},
+        {QStringLiteral("01032024"), edDateOnly, base, false, MakeEx(EncodeDate(2024, 3, 1), 60)},
+        {QStringLiteral(""), edDateTime, base, false, TDateTimeEx::Empty()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseEditDateTimeEx(c.Text, c.Format, c.Base, c.AllowTZO, clock, de), c.Expected)
+            << c.Text.toStdString() << " format " << c.Format;
+    for (const QString& bad : {QStringLiteral("+3"), QStringLiteral("31.02.2024"), QStringLiteral("00:00")})
+        EXPECT_THROW(ParseEditDateTimeEx(bad, bad == u"00:00" ? edTimeOnly : edDateOnly, base, false, clock, de),
+                     std::exception)
+            << bad.toStdString();
+}
+
+TEST_F(EditDateTimeExTest, DisplayModesShowTheValueAndTheOffsetOnTheButton)
+{
+    edit->SetWert(MakeEx(June10_0900, 60));
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024 09:00"));
+    EXPECT_FALSE(edit->EditButtonWanted());  // mode 0: no button for a date and time
+    struct Case {
+        int Mode;
+        QString Text;
+        QString Button;
+    };
+    LocalTZO = 120;
+    const Case cases[] = {
+        {1, QStringLiteral("10.06.2024 09:00"), QStringLiteral("+01:00")},
+        {2, QStringLiteral("10.06.2024 08:00"), QStringLiteral("(UTC)")},
+        {3, QStringLiteral("10.06.2024 10:00"), QStringLiteral("...")},
+    };
+    for (const Case& c : cases) {
+        DateTimeExViewSetting = std::uint8_t(c.Mode);
+        edit->SetWert(MakeEx(June10_0900, 60));
+        EXPECT_EQ(edit->text(), c.Text) << c.Mode;
+        EXPECT_EQ(ButtonCaption(), c.Button) << c.Mode;
+        edit->SetFormatType(edDateTime);  // lays the button out for the mode
+        EXPECT_TRUE(edit->EditButton()->isVisible()) << c.Mode;
+    }
+    edit->SetWert(TDateTimeEx::Empty());
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(ButtonCaption(), QStringLiteral("..."));
+    EXPECT_FALSE(edit->Zugewiesen());
+}
+
+TEST_F(EditDateTimeExTest, TypedTimeIsReadInTheDisplayModeAndStoredInTheValuesOffset)
+{
+    DateTimeExViewSetting = 2;
+    edit->SetWert(MakeEx(EncodeDateTime(2024, 6, 10, 12, 0, 0, 0), 60));
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024 11:00"));
+    TypeAndLeave(QStringLiteral("10.06.2024 08:00"));
+    EXPECT_EQ(edit->Wert(), MakeEx(June10_0900, 60));
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024 08:00"));
+
+    DateTimeExViewSetting = 3;
+    LocalTZO = 120;
+    edit->SetWert(MakeEx(June10_0900, 60));
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024 10:00"));
+    TypeAndLeave(QStringLiteral("10.06.2024 12:00"));  // 10:00 UTC
+    EXPECT_EQ(edit->Wert(), MakeEx(EncodeDateTime(2024, 6, 10, 11, 0, 0, 0), 60));
+}
+
+TEST_F(EditDateTimeExTest, ValuePartsOffsetAndDateCut)
+{
+    edit->SetWert(MakeEx(June10_0900, 60));
+    EXPECT_EQ(edit->TZO(), 60);
+    edit->SetTZO(-300);
+    EXPECT_EQ(edit->Wert(), MakeEx(June10_0900, -300));
+    edit->SetOriginalLocalDateTime(June10_0900 + 1);
+    EXPECT_EQ(edit->Wert(), MakeEx(June10_0900 + 1, -300));
+    edit->SetFormatType(edDateOnly);
+    EXPECT_DOUBLE_EQ(edit->Wert().GetLocal(), EncodeDate(2024, 6, 11));
+    EXPECT_EQ(edit->text(), QStringLiteral("11.06.2024"));
+    edit->SetFormatType(edTimeOnly);
+    EXPECT_DOUBLE_EQ(edit->Wert().GetLocal(), EncodeTime(9, 0, 0, 0));
+    edit->SetWert(MakeEx(June10_0900, 0, false));
+    EXPECT_EQ(edit->TZO(), GetTimeZoneOffset(TZID_LOCAL));
+}
+
+TEST_F(EditDateTimeExTest, ForceServerDateShowsNowInItalicsEverySecond)
+{
+    edit->SetWert(MakeEx(June10_0900, 60));
+    edit->SetForceServerDate(true);
+    EXPECT_TRUE(edit->ForceServerDate());
+    EXPECT_TRUE(edit->font().italic());
+    EXPECT_TRUE(edit->NowTimer()->isActive());
+    EXPECT_EQ(edit->NowTimer()->interval(), 1000);
+    EXPECT_EQ(edit->text(), QStringLiteral("15.07.2024 13:45"));
+    now = MakeEx(Now0715 + EncodeTime(0, 1, 0, 0), 120);
+    edit->NowTimerTimer();
+    EXPECT_EQ(edit->text(), QStringLiteral("15.07.2024 13:46"));
+    edit->SetForceServerDate(false);
+    EXPECT_FALSE(edit->font().italic());
+    EXPECT_FALSE(edit->NowTimer()->isActive());
+    EXPECT_EQ(edit->text(), QStringLiteral("10.06.2024 09:00"));
+}
+
+TEST_F(EditDateTimeExTest, BadInputIsReportedAndTheValueKept)
+{
+    edit->SetWert(MakeEx(June10_0900, 60));
+    prompt.Answer(mrOk);
+    TypeAndLeave(QStringLiteral("32.06.2024 08:00"));
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{QStringLiteral("32.06.2024 08:00 is not a valid date!")});
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(edit->IstFalsch());
+    EXPECT_EQ(edit->Wert(), MakeEx(June10_0900, 60));
+}
+
+TEST_F(EditDateTimeExTest, ButtonOpensThePickerAndTakesItsResult)
+{
+    DateTimeExViewSetting = 1;
+    edit->SetAllowTZOChange(true);
+    edit->SetWert(MakeEx(June10_0900, 60));
+    bool zoneShown = false;
+    prompt.AnswerDialog([&](QDialog& d) {
+        auto& picker = static_cast<TfrmSelectDateTimeEx&>(d);
+        zoneShown = FindControl<QWidget>(&d, QStringLiteral("cbTimeZone"))->isEnabled();
+        picker.udDateChangingEx(1);
+        picker.udTZOChangingEx(1);
+        ClickButton(&d, QStringLiteral("btnOk"));
+        return d.result();
+    });
+    edit->EditButton()->click();
+    EXPECT_TRUE(zoneShown);
+    EXPECT_EQ(edit->Wert(), MakeEx(June10_0900 + 1, 90));
+    EXPECT_EQ(ButtonCaption(), QStringLiteral("+01:30"));
 }
