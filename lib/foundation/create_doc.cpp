@@ -2,13 +2,19 @@
 
 #include "conversions.h"
 #include "error_log.h"
+#include "exceptions.h"
+#include "msg_dlg.h"
+#include "msg_table.h"
 #include "text_file.h"
 #include "tools.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryFile>
@@ -19,6 +25,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -97,6 +104,98 @@ bool WriteOdt(QTextDocument& Doc, const QString& FileName, QString& Reason)
     }
     return true;
 }
+
+// The documentation being collected during a creation run: the chapters, the current one and
+// the lines of the texts asked for since it started.
+class TDocCollector {
+public:
+    TDocCollector(int SaveMode, int SubWidth) : FSaveMode(SaveMode), FSubWidth(SubWidth) {}
+
+    void NewEntry(int FormId)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        TDocuStru e;
+        e.dsFormID = FormId;
+        Entries.append(e);
+        Current = int(Entries.size()) - 1;
+    }
+    // Drops the entry started last (it belonged to a class without window).
+    void DropEntry(int Previous)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        Entries.removeLast();
+        Current = Previous;
+        FLines.clear();
+        FSeen.clear();
+    }
+    // The collected lines become the current entry's texts.
+    void Take()
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (Current >= 0)
+            Entries[Current].dsMsgInfo = FLines.join(QStringLiteral("\r\n"));
+        FLines.clear();
+        FSeen.clear();
+    }
+    bool Collected()
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        return !FLines.isEmpty();
+    }
+    void SetPicture(const QString& File)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (Current >= 0)
+            Entries[Current].dsJpegFile = File;
+    }
+    // One answered lookup: the first comment names the current chapter; the texts of its form
+    // number become its lines (each address once).
+    void Lookup(int FormId, int CapId, int SubID, QChar Kind, const QString& Text)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (Current < 0)
+            return;
+        TDocuStru& e = Entries[Current];
+        if (Kind == u'_' && e.dsFormID == 0) {
+            e.dsFormID = FormId;
+            e.dsCommentLine = Text;
+            return;
+        }
+        if (e.dsFormID != FormId)
+            return;
+        const quint64 key = (quint64(quint16(FormId)) << 32) | (quint64(quint16(CapId)) << 16) | quint8(SubID);
+        if (FSeen.contains(key))
+            return;
+        FSeen.insert(key);
+        FLines.append(CreateMsgFileStrTranslated(FormId, CapId, SubID, Kind, Text, FSaveMode, FSubWidth));
+    }
+
+    QList<TDocuStru> Entries;
+    int Current = -1;
+
+private:
+    std::mutex FLock;
+    int FSaveMode;
+    int FSubWidth;
+    QStringList FLines;
+    QSet<quint64> FSeen;
+};
+
+// Ends the run's state however the run ends.
+class TMsgCreateScope {
+public:
+    explicit TMsgCreateScope(TDMMsg& Msg) : FMsg(Msg) { SetMsgCreateRunning(true); }
+    ~TMsgCreateScope()
+    {
+        FMsg.OnLookupDone = nullptr;
+        SetMsgCreateRunning(false);
+    }
+    TMsgCreateScope(const TMsgCreateScope&) = delete;
+    TMsgCreateScope& operator=(const TMsgCreateScope&) = delete;
+
+private:
+    TDMMsg& FMsg;
+};
 
 }  // namespace
 
@@ -192,7 +291,7 @@ void BuildMsgDocument(QTextDocument& Doc, QList<TDocuStru>& Entries, const QStri
     }
 }
 
-QString WriteMsgDocument(QList<TDocuStru>& Entries, const TDocSettings& Settings,
+QString WriteMsgDocument(QList<TDocuStru>& Entries, const TCreateDocSettings& Settings,
                          const std::function<void(const QString& FileName)>& Open)
 {
     QTextDocument doc;
@@ -228,4 +327,87 @@ QString SaveFormPicture(const QImage& Picture, const QString& Folder, int Index)
 {
     const QString name = QDir(Folder).filePath(QStringLiteral("_tmp-%1.jpg").arg(Index));
     return Picture.save(name, "JPG", 100) ? name : QString();
+}
+
+void MsgCreate(TDMMsg& Msg, QStringList* _log, const std::function<void(const QString& FileName)>& OpenDocument)
+{
+    Msg.SetAutoCreate(true);
+    const QList<TMsgClass> classes = TMessageTranslate::RegisteredMsgClasses();
+    if (classes.isEmpty())
+        return;
+    const TMsgCreateScope scope(Msg);
+    const TCreateDocSettings settings = Msg.CreateDoc();
+    const bool withDoc = settings.Active;
+    TDocCollector doc(settings.SaveMode, Msg.StellenSub());
+    // The pictures go to a folder of this run's own, never to a guessable name in a shared one.
+    QTemporaryDir pictures(QDir(XTempDir()).filePath(QStringLiteral("MsgDocu-XXXXXX")));
+    pictures.setAutoRemove(false);
+    if (withDoc)
+        Msg.OnLookupDone = [&doc](int FormId, int CapId, int SubID, QChar Kind, const QString& Text) {
+            doc.Lookup(FormId, CapId, SubID, Kind, Text);
+        };
+
+    for (int i = 0; i < classes.size(); ++i) {
+        const TMsgClass& cls = classes[i];
+        const int previous = doc.Current;
+        try {
+            // A window or data module gets its own chapter; the instance shows which it is only
+            // once it is made, and making it asks for its texts.
+            if (withDoc)
+                doc.NewEntry(0);
+            TMsgObject o = cls.Create();
+            if (!o.Holder)
+                throw Exception(QStringLiteral("no instance could be made"));
+            if (o.Form || o.Object) {
+                ToErrorLog(cls.ClassName, LOG_INFO);
+                if (o.Trans)
+                    o.Trans->LoadMessages();
+                if (o.Form) {
+                    try {
+                        o.Form->show();
+                        QCoreApplication::processEvents();
+                        if (withDoc)
+                            doc.SetPicture(SaveFormPicture(FormPicture(o.Form), pictures.path(), i));
+                    } catch (const std::exception& e) {
+                        ToErrorLog(QStringLiteral("MsgCreate, FormShow: ") + cls.ClassName + QStringLiteral(", Msg:") +
+                                   ExceptionMessage(e));
+                    }
+                }
+                if (withDoc)
+                    doc.Take();
+            } else {
+                if (withDoc)
+                    doc.DropEntry(previous);
+                if (o.Trans)
+                    o.Trans->LoadMessages();
+                else if (o.Create)
+                    o.Create->MsgCreate(Msg.Table());
+            }
+        } catch (const std::exception& e) {
+            if (withDoc && doc.Current != previous)
+                doc.DropEntry(previous);
+            const QString text = cls.ClassName + QStringLiteral(" - ") + ExceptionClassName(e) + QStringLiteral(" - ") +
+                                 ExceptionMessage(e);
+            if (_log)
+                _log->append(QStringLiteral("ERROR - MsgCreate: ") + text);
+            ToErrorLog(QStringLiteral("MsgCreate: ") + text);
+        }
+    }
+
+    if (withDoc) {
+        if (doc.Collected() && doc.Current > 0)
+            doc.Take();
+        doc.NewEntry(521);
+    }
+    Msg.LoadStdStrings();
+    if (withDoc) {
+        doc.Take();
+        doc.NewEntry(MSG_FORM_MSGDLG);
+    }
+    TranslateStdDialogs();
+    if (withDoc) {
+        doc.Take();
+        Msg.OnLookupDone = nullptr;
+        WriteMsgDocument(doc.Entries, settings, OpenDocument);
+    }
 }

@@ -1,6 +1,8 @@
 #ifndef FOUNDATION_CREATE_DOC_H
 #define FOUNDATION_CREATE_DOC_H
 
+#include "dm_msg.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -22,13 +24,6 @@ struct TDocuStru {
     QString dsCommentLine;   // the form's description, "="-padded
     QString dsJpegFile;      // picture of the window; empty for data modules and standard texts
     QString dsMsgInfo;       // documentation lines of the form's texts, one per line
-};
-
-// How the documentation is made (section CREATEDOC of the program INI file).
-struct TDocSettings {
-    QString Template;  // a document to start from (HTML, Markdown or plain text)
-    QString SaveTo;    // file to write; empty: a temporary file opened for the user
-    int SaveMode = 3;  // bit 1 set: lines show the text numbers
 };
 
 // One documentation line: with bit 1 of SaveMode form number (3 digits), TAB, text number
@@ -54,11 +49,12 @@ QString DocuHeading(const TDocuStru& Entry);
 // to the error log and the document starts empty.
 void BuildMsgDocument(QTextDocument& Doc, QList<TDocuStru>& Entries, const QString& Template);
 
-// Writes the document as an OpenDocument text. With SaveTo it goes there (a failure is logged
-// as "Exception, Word.SaveAs:" with the reason, and the document is then opened from a
-// temporary file); without, it is written to a temporary file and opened. Open shows a file
-// to the user (default: the desktop's program for the file type). Returns the file written.
-QString WriteMsgDocument(QList<TDocuStru>& Entries, const TDocSettings& Settings,
+// Writes the document as an OpenDocument text (Template: HTML, Markdown or plain text to start
+// from). With SaveTo it goes there (a failure is logged as "Exception, Word.SaveAs:" with the
+// reason, and the document is then opened from a temporary file); without, it is written to a
+// temporary file and opened. Open shows a file to the user (default: the desktop's program for
+// the file type). Returns the file written.
+QString WriteMsgDocument(QList<TDocuStru>& Entries, const TCreateDocSettings& Settings,
                          const std::function<void(const QString& FileName)>& Open = {});
 
 // A picture of the window's client area, one pixel of the window's background colour around it.
@@ -66,5 +62,15 @@ QImage FormPicture(QWidget* Form);
 // Saves the picture as a JPEG (quality 100) in Folder as "_tmp-<Index>.jpg"; the file name,
 // empty when it could not be written.
 QString SaveFormPicture(const QImage& Picture, const QString& Folder, int Index);
+
+// Collects all texts of the program: switches auto-create on, then makes every registered
+// window (shown once), data module and other class in the order of registration, so that
+// their texts are asked for and the missing ones stored; then the standard strings and the
+// dialog captions. Errors of single classes go to _log ("ERROR - MsgCreate: ...") and the
+// error log, and the run goes on. With section CREATEDOC Active, the translators'
+// documentation is written as well (chapter per class, pictures in a private temporary folder).
+// OpenDocument: see WriteMsgDocument.
+void MsgCreate(TDMMsg& Msg, QStringList* _log = nullptr,
+               const std::function<void(const QString& FileName)>& OpenDocument = {});
 
 #endif

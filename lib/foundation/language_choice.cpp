@@ -139,3 +139,8 @@ bool SelectAppLang(const QString& Langs, QString& Code, bool& Fix, IPrompt* Prom
     Fix = dlg.FixSelection();
     return true;
 }
+
+bool ChooseAppLangAtStart(const QStringList& Langs, QString& Code, bool& Fix)
+{
+    return SelectAppLang(Langs.join(u','), Code, Fix);
+}

@@ -47,4 +47,8 @@ private:
 // chosen; Code is then the chosen code and Fix tells whether "Fix selection" was ticked.
 bool SelectAppLang(const QString& Langs, QString& Code, bool& Fix, IPrompt* Prompt = nullptr);
 
+// The catalogue's language choice at start (TDMMsgSetup::ChooseLanguage): the entries of LANGS
+// offered through the prompt of the process.
+bool ChooseAppLangAtStart(const QStringList& Langs, QString& Code, bool& Fix);
+
 #endif

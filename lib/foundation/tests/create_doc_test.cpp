@@ -131,7 +131,7 @@ TEST(CreateDoc, WritesAnOpenDocumentTextOrOpensATemporaryOne)
     picture.fill(Qt::blue);
     QList<TDocuStru> entries = {Entry(41, QStringLiteral("====Cylinder list"), QStringLiteral("041\t000200\tF \tCylinders"),
                                       SaveFormPicture(picture, dir.path(), 0))};
-    TDocSettings settings;
+    TCreateDocSettings settings;
     settings.SaveTo = dir.filePath(QStringLiteral("texts.odt"));
     QStringList opened;
     const auto open = [&](const QString& f) { opened.append(f); };

@@ -1,6 +1,8 @@
 #include "language_choice.h"
 
 #include "gui_test.h"
+#include "ini_file.h"
+#include "msg_test_support.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -80,4 +82,35 @@ TEST(LanguageChoice, ClosingWithoutChoiceChoosesNothing)
     // Without a user the choice is never waited for.
     TUnattendedPrompt unattended;
     EXPECT_FALSE(SelectAppLang(QStringLiteral("de,fr"), code, fix, &unattended));
+}
+
+using LanguageChoiceAtStart = CatalogueTest;
+
+TEST_F(LanguageChoiceAtStart, ChoiceWithFixWritesTheProgramIniAndIsNotAskedAgain)
+{
+    WriteFile(IniPath(), "[LANGUAGE]\r\nUSERSELECT=1\r\nLANGS=de, fr,uk\r\n");
+    TDMMsgSetup setup;
+    setup.ChooseLanguage = ChooseAppLangAtStart;
+    {
+        TScriptedPrompt prompt;
+        TScopedPrompt use(prompt);
+        prompt.AnswerDialog([](QDialog& d) {
+            EXPECT_EQ(PanelCaptions(d), (QStringList{QStringLiteral("DE"), QStringLiteral("FR"), QStringLiteral("UK")}));
+            FindControl<QCheckBox>(&d, QStringLiteral("cbFixSelection"))->setChecked(true);
+            QTest::mouseClick(FindControl<QLabel>(&d, QStringLiteral("panLangFR")), Qt::LeftButton);
+            return d.result();
+        });
+        auto m = Create(setup);
+        EXPECT_EQ(m->MessageFileName(), MsgPath(QStringLiteral("FR")));
+    }
+    const TIniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("LANGUAGE"), QStringLiteral("FIXLANG"), QString()), QStringLiteral("FR"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("LANGUAGE"), QStringLiteral("LANG"), QString()), QStringLiteral("FR"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("LANGUAGE"), QStringLiteral("MSGFILE"), QString()), QStringLiteral("vodivur-FR.MSG"));
+
+    TScriptedPrompt silent;  // any question would fail the test
+    TScopedPrompt use(silent);
+    auto again = Create(setup);
+    EXPECT_EQ(again->MessageFileName(), MsgPath(QStringLiteral("FR")));
+    EXPECT_TRUE(silent.Questions().empty());
 }
