@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -340,8 +341,11 @@ void MsgCreate(TDMMsg& Msg, QStringList* _log, const std::function<void(const QS
     const bool withDoc = settings.Active;
     TDocCollector doc(settings.SaveMode, Msg.StellenSub());
     // The pictures go to a folder of this run's own, never to a guessable name in a shared one.
-    QTemporaryDir pictures(QDir(XTempDir()).filePath(QStringLiteral("MsgDocu-XXXXXX")));
-    pictures.setAutoRemove(false);
+    std::optional<QTemporaryDir> pictures;
+    if (withDoc) {
+        pictures.emplace(QDir(XTempDir()).filePath(QStringLiteral("MsgDocu-XXXXXX")));
+        pictures->setAutoRemove(false);
+    }
     if (withDoc)
         Msg.OnLookupDone = [&doc](int FormId, int CapId, int SubID, QChar Kind, const QString& Text) {
             doc.Lookup(FormId, CapId, SubID, Kind, Text);
@@ -367,7 +371,7 @@ void MsgCreate(TDMMsg& Msg, QStringList* _log, const std::function<void(const QS
                         o.Form->show();
                         QCoreApplication::processEvents();
                         if (withDoc)
-                            doc.SetPicture(SaveFormPicture(FormPicture(o.Form), pictures.path(), i));
+                            doc.SetPicture(SaveFormPicture(FormPicture(o.Form), pictures->path(), i));
                     } catch (const std::exception& e) {
                         ToErrorLog(QStringLiteral("MsgCreate, FormShow: ") + cls.ClassName + QStringLiteral(", Msg:") +
                                    ExceptionMessage(e));

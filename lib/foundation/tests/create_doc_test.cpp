@@ -1,8 +1,13 @@
 #include "create_doc.h"
 
+#include "exceptions.h"
 #include "gui_test.h"
+#include "msg_dlg.h"
+#include "msg_table.h"
+#include "msg_test_support.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -189,4 +194,103 @@ TEST(CreateDoc, FormPictureHasAOnePixelFrameOfTheBackground)
     EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(Qt::green));
     EXPECT_EQ(QColor(img.pixel(101, 51)), QColor(Qt::green));
     EXPECT_EQ(QColor(img.pixel(1, 1)), QColor(Qt::red));
+}
+
+namespace {
+
+// A translatable window of the sample program.
+class TSampleForm : public QWidget, public IMsgTrans {
+public:
+    TSampleForm()
+    {
+        label = new QLabel(QStringLiteral("Name:"), this);
+        label->setObjectName(QStringLiteral("lbName"));
+        setWindowTitle(QStringLiteral("Sample"));
+        resize(200, 80);
+        LoadMessages();
+    }
+    void LoadMessages() override
+    {
+        DMMsg()->XMsgComment(600, 1, QStringLiteral("[A10] Sample form"));
+        DMMsg()->XMsgForm(600, 2, this);
+        DMMsg()->XMsgLabel(600, 3, label);
+        DMMsg()->XMsgStr(521, 1, QStringLiteral("Yes"));  // shared text: not in this chapter
+    }
+    QLabel* label;
+};
+
+// A data module of the sample program.
+class TSampleModule : public QObject, public IMsgTrans {
+public:
+    TSampleModule() { LoadMessages(); }
+    void LoadMessages() override
+    {
+        DMMsg()->XMsgComment(601, 1, QStringLiteral("[A02] Sample module"));
+        DMMsg()->XMsgStr(601, 2, QStringLiteral("Cylinder not found"));
+    }
+};
+
+class TBrokenForm : public QWidget, public IMsgTrans {
+public:
+    TBrokenForm() { throw EConvertError(QStringLiteral("cannot build")); }
+    void LoadMessages() override {}
+};
+
+using MsgCreateTest = CatalogueTest;
+
+}  // namespace
+
+TEST_F(MsgCreateTest, CollectsEveryClassAndWritesTheDocumentation)
+{
+    WriteFile(IniPath(), "[CREATEDOC]\r\nActive=1\r\nSaveTo=texts.odt\r\nSaveMode=3\r\n");
+    RegisterMsgClass<TSampleForm>(QStringLiteral("TSampleForm"));
+    RegisterMsgClass<TBrokenForm>(QStringLiteral("TBrokenForm"));
+    RegisterMsgClass<TSampleModule>(QStringLiteral("TSampleModule"));
+    auto m = Create();
+    m->SetAutoCreate(false);
+    QStringList log;
+    QStringList opened;
+    MsgCreate(*m, &log, [&](const QString& f) { opened.append(f); });
+
+    EXPECT_TRUE(m->AutoCreate());
+    EXPECT_FALSE(MsgCreateRunning());
+    EXPECT_FALSE(m->OnLookupDone);
+    EXPECT_TRUE(StdDialogsTranslated());
+    EXPECT_TRUE(log.contains(QStringLiteral("ERROR - MsgCreate: TBrokenForm - EConvertError - cannot build")))
+        << log.join(u'|').toStdString();
+    // The texts of every class were asked for and are stored at the end.
+    m->ApplyAutocreate();
+    EXPECT_EQ(m->Table().GetFormLines(600).size(), 3);
+    EXPECT_EQ(m->Table().GetFormLines(601).size(), 2);
+    EXPECT_FALSE(m->Table().GetFormLines(503).isEmpty());
+
+    const QString odt = dir.filePath(QStringLiteral("texts.odt"));
+    EXPECT_TRUE(opened.isEmpty());
+    const QString content = QString::fromUtf8(ZipEntry(odt, QStringLiteral("content.xml")));
+    ASSERT_FALSE(content.isEmpty());
+    // Chapters: the module ([A02]) before the window ([A10]), then the standard texts.
+    const qsizetype module = content.indexOf(u"[a02] sample module");
+    const qsizetype form = content.indexOf(u"[a10] sample form");
+    const qsizetype std521 = content.indexOf(u"521<text:tab/>000100");
+    ASSERT_GE(module, 0);
+    ASSERT_GE(form, 0);
+    EXPECT_LT(module, form);
+    EXPECT_LT(form, std521);
+    EXPECT_TRUE(content.contains(u"600<text:tab/>000300<text:tab/>L <text:tab/>Name:"));
+    EXPECT_TRUE(content.contains(u"601<text:tab/>000200<text:tab/>T <text:tab/>Cylinder not found"));
+    EXPECT_TRUE(content.contains(u"503<text:tab/>000300<text:tab/>T <text:tab/>Error"));
+    EXPECT_EQ(content.count(u"<draw:image"), 1);  // the window's picture only
+    EXPECT_FALSE(content.contains(u"TBrokenForm"));
+}
+
+TEST_F(MsgCreateTest, WithoutDocumentationOnlyTheTextsAreCollected)
+{
+    RegisterMsgClass<TSampleModule>(QStringLiteral("TSampleModule"));
+    auto m = Create();
+    QStringList opened;
+    MsgCreate(*m, nullptr, [&](const QString& f) { opened.append(f); });
+    m->ApplyAutocreate();
+    EXPECT_EQ(m->Table().GetFormLines(601).size(), 2);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.odt")}).isEmpty());
 }
