@@ -1,5 +1,6 @@
 #include "msg_dlg.h"
 
+#include "dm_msg.h"
 #include "msg_base_intfs.h"
 
 #include <QApplication>
@@ -47,12 +48,6 @@ TCaptions& Captions()
 {
     static TCaptions captions;
     return captions;
-}
-
-// True once a real catalogue has installed itself as the process's message interface.
-bool CatalogueReady()
-{
-    return dynamic_cast<TMsgBaseNoTranslate*>(MsgBase()) == nullptr;
 }
 
 QString ApplicationTitle()
@@ -158,7 +153,7 @@ TPromptMessage MessageDlgRequest(const QString& Msg, TMsgDlgType DlgType, TMsgDl
 
 int MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx, bool AtMouse)
 {
-    if (CatalogueReady() && !StdDialogsTranslated())
+    if (DMMsgReady() && !StdDialogsTranslated())
         TranslateStdDialogs();
     QPoint mouse;
     if (AtMouse)

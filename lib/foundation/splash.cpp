@@ -27,12 +27,6 @@ QString ApplicationTitle()
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
-// The version text of the program: major.minor/release (release two digits).
-QString ProgramVersionText()
-{
-    return QCoreApplication::applicationVersion();
-}
-
 }  // namespace
 
 TfrmSplash::TfrmSplash(bool Taskbar)
@@ -148,7 +142,7 @@ TfrmSplash* InitSplash(int Steps, const QString& Memo, bool Taskbar)
     const QString title = ApplicationTitle();
     s->lblName->setText(title);
     s->setWindowTitle(title);
-    s->lblVersion->setText(ProgramVersionText());
+    s->lblVersion->setText(GetVersionStr());
     s->lbMemo->setText(Memo);
     s->lbStatus->setText(QStringLiteral("Starte..."));
     const QIcon icon = QApplication::windowIcon();

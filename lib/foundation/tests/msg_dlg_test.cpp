@@ -2,6 +2,7 @@
 
 #include "gui_test.h"
 #include "msg_base_intfs.h"
+#include "msg_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,30 +104,56 @@ TEST_F(MsgDlgTest, CustomDialogShowsTheApplicationTitleAndNoIcon)
     QGuiApplication::setApplicationDisplayName(QString());
 }
 
-TEST_F(MsgDlgTest, FirstMessageWithCatalogueTranslatesCaptionsOnce)
+TEST_F(MsgDlgTest, TranslateStdDialogsAsksTheCatalogueForForm503)
 {
     TFakeCatalogue catalogue;
     SetMsgBase(&catalogue);
-    prompt.Answer(mrOk).Answer(mrOk);
-    MessageDlg(QStringLiteral("a"), mtError, MsgDlgBtn(mbOK));
+    TranslateStdDialogs();
     EXPECT_TRUE(StdDialogsTranslated());
     EXPECT_EQ(catalogue.Comments[std::make_pair(503, 1)], QStringLiteral("standard messagedialog"));
-    // Five captions (2-6) and eleven buttons (10-20), once.
+    // Five captions (2-6) and eleven buttons (10-20).
     EXPECT_EQ(catalogue.Asked.size(), 16u);
     EXPECT_EQ(catalogue.Asked.front(), std::make_pair(503, 2));
     EXPECT_EQ(catalogue.Asked.back(), std::make_pair(503, 20));
-    MessageDlg(QStringLiteral("b"), mtError, MsgDlgBtn(mbOK));
-    EXPECT_EQ(catalogue.Asked.size(), 16u);
-
-    const TPromptMessage& m = prompt.Questions().at(1).Msg;
-    EXPECT_EQ(m.Caption, QStringLiteral("503.3 Error"));
-    EXPECT_EQ(m.ButtonCaptions[mbOK], QStringLiteral("503.12 OK"));
-    EXPECT_EQ(m.ButtonCaptions[mbHelp], QStringLiteral("503.20 Help"));
-    EXPECT_EQ(m.ButtonCaptions[mbClose], QStringLiteral("Close"));
-
+    EXPECT_EQ(MsgDlgCaption(mtError), QStringLiteral("503.3 Error"));
+    EXPECT_EQ(MsgDlgButtonCaption(mbOK), QStringLiteral("503.12 OK"));
+    EXPECT_EQ(MsgDlgButtonCaption(mbHelp), QStringLiteral("503.20 Help"));
+    EXPECT_EQ(MsgDlgButtonCaption(mbClose), QStringLiteral("Close"));
     SetBaseMsg();
     EXPECT_FALSE(StdDialogsTranslated());
     EXPECT_EQ(MsgDlgCaption(mtError), QStringLiteral("Error"));
+}
+
+class MsgDlgCatalogueTest : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        SetBaseMsg();
+    }
+    void TearDown() override { SetBaseMsg(); }
+    TScriptedPrompt prompt;
+    TScopedPrompt usePrompt{prompt};
+};
+
+TEST_F(MsgDlgCatalogueTest, FirstMessageAfterTheCatalogueIsReadyShowsTranslatedCaptions)
+{
+    WriteFile(IniPath(), "[LANGUAGE]\r\nMSGFILE=vodivur-DE.MSG\r\n");
+    WriteMsg(QStringLiteral("DE"), {QStringLiteral("503\t000300\tT\tFehler"), QStringLiteral("503\t001000\tT\tJa"),
+                                     QStringLiteral("503\t001100\tT\tNein")});
+    prompt.Answer(mrYes).Answer(mrOk);
+    {
+        auto m = Create();
+        MessageDlg(QStringLiteral("Speichern?"), mtError, YesNo);
+    }
+    const TPromptMessage& first = prompt.Questions().at(0).Msg;
+    EXPECT_EQ(first.Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(first.ButtonCaptions[mbYes], QStringLiteral("Ja"));
+    EXPECT_EQ(first.ButtonCaptions[mbNo], QStringLiteral("Nein"));
+    EXPECT_EQ(first.ButtonCaptions[mbCancel], QStringLiteral("Cancel"));
+    // Translated once: the captions stay after the catalogue is gone.
+    MessageDlg(QStringLiteral("x"), mtError, MsgDlgBtn(mbOK));
+    EXPECT_EQ(prompt.Questions().at(1).Msg.Caption, QStringLiteral("Fehler"));
 }
 
 TEST_F(MsgDlgTest, MessageDlgTypeAsksAndAnswersAsItsCodeSays)

@@ -1,5 +1,6 @@
 #include "splash.h"
 
+#include "error_log.h"
 #include "gui_test.h"
 #include "x_label.h"
 
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,6 +37,7 @@ TEST(Splash, InitShowsTitleMemoAndStartStatus)
     EXPECT_EQ(LabelText(s, "lblName"), QStringLiteral("Vodivur"));
     EXPECT_EQ(LabelText(s, "lbMemo"), QStringLiteral("Gas cylinder records"));
     EXPECT_EQ(LabelText(s, "lbStatus"), QStringLiteral("Starte..."));
+    EXPECT_EQ(LabelText(s, "lblVersion"), GetVersionStr());
     EXPECT_EQ(LabelText(s, "labUnicode"), QStringLiteral("unicode supported - 투영 من قبل 技術"));
     EXPECT_TRUE(FindControl<QLabel>(s, QStringLiteral("labLeading"))->isVisible());
     EXPECT_EQ(s->Progress()->maximum(), 2);
@@ -70,6 +73,27 @@ TEST(Splash, StepsStopAtTheMaximumAndUpdateTextDoesNotAdvance)
     EXPECT_EQ(Splash(), second);
     delete second;
     EXPECT_EQ(Splash(), nullptr);
+}
+
+TEST(Splash, StatusTextsGoToTheErrorLogWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString previous = ErrorFileName(QStringLiteral(".err"), false);
+    const QString log = dir.filePath(QStringLiteral("splash.err"));
+    SetLogName(log);
+    TfrmSplash* s = InitSplash(3, QString());
+    s->Step(QStringLiteral("not logged"));
+    s->SetPushToErrorLog(true);
+    s->Step(QStringLiteral("Loading datamodules"));
+    s->UpdateText(QStringLiteral("Checking schema 431"));
+    delete s;
+    SetLogName(previous);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(u"Loading datamodules"));
+    EXPECT_TRUE(text.contains(u"Checking schema 431"));
+    EXPECT_FALSE(text.contains(u"not logged"));
 }
 
 TEST(XLabel, CaptionPassesOfEachStyle)
