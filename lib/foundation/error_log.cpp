@@ -241,11 +241,7 @@ void WriteEntry(const std::function<QString()>& BuildLine, const QString& Fallba
 
 QString Demangle(const char* Name)
 {
-    if (Name == nullptr)
-        return QString();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(Name, nullptr, nullptr, &status), std::free);
-    return QString::fromUtf8(status == 0 && plain ? plain.get() : Name);
+    return DemangledName(Name);
 }
 
 backtrace_state* TraceState()

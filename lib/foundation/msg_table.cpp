@@ -41,14 +41,6 @@ QString MsgIdText(int FormId, int CapId)
     return u'"' + QString::number(FormId) + u' ' + QString::number(CapId) + u'"';
 }
 
-QString ClassNameOf(const std::exception& E)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 && name ? name : typeid(E).name());
-    std::free(name);
-    return result;
-}
 
 struct TClassRegister {
     QMutex Lock;
@@ -417,7 +409,7 @@ void TMessageTranslate::MsgCreate(QStringList* Log)
         } catch (const std::exception& e) {
             if (Log) {
                 const auto* own = dynamic_cast<const Exception*>(&e);
-                Log->append(u"ERROR - MsgCreate: "_qs + c.ClassName + u" - "_qs + ClassNameOf(e) + u" - "_qs
+                Log->append(u"ERROR - MsgCreate: "_qs + c.ClassName + u" - "_qs + ExceptionClassName(e) + u" - "_qs
                             + (own ? own->Message() : QString::fromLocal8Bit(e.what())));
             }
         }

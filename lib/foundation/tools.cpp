@@ -86,21 +86,6 @@ QString ProgramName()
 
 }  // namespace
 
-QString ExceptionClassName(const std::exception& E)
-{
-    const char* mangled = typeid(E).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
-}
-
-QString ExceptionMessage(const std::exception& E)
-{
-    if (const auto* own = dynamic_cast<const Exception*>(&E))
-        return own->Message();
-    return QString::fromUtf8(E.what());
-}
-
 namespace {
 
 // Field n (from 1) of a tab-separated line.
