@@ -5,8 +5,10 @@
 #include "string_types.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -124,25 +126,106 @@ QString PadRight(const QString& Text, int Width, QChar Fill)
     return Width > Text.size() ? Text + QString(Width - Text.size(), Fill) : Text;
 }
 
-// Fixed-point text with "." and exactly Decimals decimals (0 ... kMaxDecimals).
-QString FixedText(double Value, int Decimals)
+// True when the value lies exactly halfway between two texts with Decimals decimals. Its
+// exact decimal expansion has as many fractional digits as the double has fractional bits,
+// the last one a 5: a tie when that digit is the first one cut off.
+bool IsHalfway(double Magnitude, int Decimals)
 {
-    if (!std::isfinite(Value))
-        return NonFiniteText(Value);
-    QString s = QString::number(Value, 'f', std::clamp(Decimals, 0, kMaxDecimals));
-    DropSignOfZero(s);
-    return s;
+    if (Magnitude == 0)
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(Magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int fractionalBits = 53 - exponent - std::countr_zero(mantissa);
+    return fractionalBits == Decimals + 1;
 }
 
-// The fewest decimals (0 ... 10) whose fixed-point text reads back as exactly the value;
-// 11 when there are none.
+// Room for the longest fixed-point text: sign, 309 integer digits, point, kMaxDecimals + 1.
+constexpr int kFixedBuffer = 512;
+
+// Writes the fixed-point text of a finite value with "." and exactly Decimals decimals
+// (0 ... kMaxDecimals) into Buffer, correctly rounded from the double's exact value with
+// halves away from zero; returns its length.
+int FixedChars(double Value, int Decimals, char* Buffer)
+{
+    if (!IsHalfway(std::fabs(Value), Decimals))
+        return static_cast<int>(std::to_chars(Buffer, Buffer + kFixedBuffer, Value, std::chars_format::fixed, Decimals).ptr - Buffer);
+    // to_chars would round the half to even: write the exact text with one more decimal (it
+    // ends in 5), drop that digit and round the magnitude up.
+    int length = static_cast<int>(std::to_chars(Buffer, Buffer + kFixedBuffer, Value, std::chars_format::fixed, Decimals + 1).ptr - Buffer);
+    length -= Decimals == 0 ? 2 : 1;
+    for (int i = length - 1; i >= 0; --i) {
+        if (Buffer[i] == '.')
+            continue;
+        if (Buffer[i] == '-')
+            break;
+        if (Buffer[i] != '9') {
+            ++Buffer[i];
+            return length;
+        }
+        Buffer[i] = '0';
+    }
+    const int at = Buffer[0] == '-' ? 1 : 0;  // all nines: one more integer digit
+    std::memmove(Buffer + at + 1, Buffer + at, static_cast<std::size_t>(length - at));
+    Buffer[at] = '1';
+    return length + 1;
+}
+
+// Fixed-point text with "." and exactly Decimals decimals (clamped to 0 ... kMaxDecimals),
+// right-aligned with blanks in Width characters; built in one allocation.
+QString FixedText(double Value, int Decimals, int Width = 0)
+{
+    if (!std::isfinite(Value))
+        return PadLeft(NonFiniteText(Value), Width, u' ');
+    char buffer[kFixedBuffer];
+    const char* text = buffer;
+    int length = FixedChars(Value, std::clamp(Decimals, 0, kMaxDecimals), buffer);
+    if (buffer[0] == '-' && std::none_of(buffer, buffer + length, [](char c) { return c >= '1' && c <= '9'; })) {
+        ++text;  // a value that rounds to zero has no sign
+        --length;
+    }
+    const int size = std::max(Width, length);
+    QString out(size, u' ');
+    QChar* p = out.data() + (size - length);
+    for (int i = 0; i < length; ++i)
+        p[i] = QChar(static_cast<char16_t>(text[i]));
+    return out;
+}
+
+// Decimal text of an integer right-aligned with blanks in Width characters, built at once.
+QString IntegerText(std::int64_t Value, int Width)
+{
+    char16_t digits[24];
+    int n = 0;
+    std::uint64_t magnitude = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (Value < 0)
+        digits[n++] = u'-';
+    const int size = std::max(Width, n);
+    QString out(size, u' ');
+    QChar* p = out.data() + size;
+    for (int i = 0; i < n; ++i)
+        *--p = QChar(digits[i]);
+    return out;
+}
+
+// The fewest decimals (0 ... 10) whose fixed-point text reads back (as ator reads it) as
+// exactly the value; 11 when there are none.
 int FewestExactDecimals(double Value)
 {
     if (!std::isfinite(Value))
         return 0;
-    for (int d = 0; d <= 10; ++d)
-        if (ator(FixedText(Value, d)) == Value)
+    char buffer[kFixedBuffer];
+    for (int d = 0; d <= 10; ++d) {
+        // The text holds only "-", digits and ".", all of which ator keeps.
+        const int length = FixedChars(Value, d, buffer);
+        double back = 0;
+        if (std::from_chars(buffer, buffer + length, back).ec == std::errc() && back == Value)
             return d;
+    }
     return 11;
 }
 
@@ -177,36 +260,42 @@ QString FormatSettingsText(double Value, int Precision, int Decimals, const TFor
     const bool negative = Value < 0;
     const double magnitude = std::fabs(Value);
 
-    // Digits and exponent of the value rounded to Precision significant digits.
-    const QString e = QString::number(magnitude, 'e', Precision - 1);
-    const int ePos = e.indexOf(u'e');
-    QString digits = e.left(ePos);
-    digits.remove(u'.');
-    const int exponent = e.mid(ePos + 1).toInt();
-
     QString intPart;
     QString fracPart;
-    if (magnitude != 0 && exponent + 1 > Precision) {
-        while (digits.size() > 1 && digits.endsWith(u'0'))
-            digits.chop(1);
-        QString text = digits.left(1);
-        if (digits.size() > 1)
-            text += point + digits.mid(1);
-        text += u'E' + QString::number(exponent);
-        return negative ? u'-' + text : text;
-    }
-    if (magnitude == 0 || exponent + 1 + Decimals <= Precision) {
+    const QString fixed = FixedText(magnitude, Decimals);
+    const int dot = fixed.indexOf(u'.');
+    const int intDigits = dot < 0 ? fixed.size() : dot;
+    int significant = 0;  // digits from the first one that is not zero
+    for (const QChar c : fixed)
+        if (c != u'.' && (significant > 0 || c != u'0'))
+            ++significant;
+    if (intDigits <= Precision && significant <= Precision) {
         // The precision does not bind: plain rounding to the decimals.
-        const QString fixed = QString::number(magnitude, 'f', Decimals);
-        const int dot = fixed.indexOf(u'.');
-        intPart = dot < 0 ? fixed : fixed.left(dot);
+        intPart = fixed.left(intDigits);
         fracPart = dot < 0 ? QString() : fixed.mid(dot + 1);
-    } else if (exponent >= 0) {
-        intPart = digits.left(exponent + 1);
-        fracPart = PadRight(digits.mid(exponent + 1), Decimals, u'0');
     } else {
-        intPart = QStringLiteral("0");
-        fracPart = PadRight(QString(-exponent - 1, u'0') + digits, Decimals, u'0');
+        // Digits and exponent of the value rounded to Precision significant digits.
+        const QString e = QString::number(magnitude, 'e', Precision - 1);
+        const int ePos = e.indexOf(u'e');
+        QString digits = e.left(ePos);
+        digits.remove(u'.');
+        const int exponent = e.mid(ePos + 1).toInt();
+        if (exponent + 1 > Precision) {
+            while (digits.size() > 1 && digits.endsWith(u'0'))
+                digits.chop(1);
+            QString text = digits.left(1);
+            if (digits.size() > 1)
+                text += point + digits.mid(1);
+            text += u'E' + QString::number(exponent);
+            return negative ? u'-' + text : text;
+        }
+        if (exponent >= 0) {
+            intPart = digits.left(exponent + 1);
+            fracPart = PadRight(digits.mid(exponent + 1), Decimals, u'0');
+        } else {
+            intPart = QStringLiteral("0");
+            fracPart = PadRight(QString(-exponent - 1, u'0') + digits, Decimals, u'0');
+        }
     }
     if (Thousands)
         intPart = InsertThousands(intPart, Settings.ThousandSeparator);
@@ -226,24 +315,27 @@ QString SettingsText(double Value, int Width, int Decimals, const TFormatSetting
     return FormatSettingsText(Value, static_cast<int>(std::clamp<std::int64_t>(precision, 1, kDefaultPrecision)), decimals, Settings, Thousands);
 }
 
-// Replaces the characters of Text for which the predicate holds by Replacement.
+// Replaces the characters of Text for which the predicate holds by Replacement; the text
+// is only copied when something changes.
 template <typename Pred>
 QString ReplaceChars(const QString& Text, Pred pred, QChar Replacement)
 {
+    const auto first = std::find_if(Text.cbegin(), Text.cend(), pred);
+    if (first == Text.cend())
+        return Text;
     QString out = Text;
-    for (QChar& c : out)
-        if (pred(c))
-            c = Replacement;
+    for (auto it = out.begin() + (first - Text.cbegin()); it != out.end(); ++it)
+        if (pred(*it))
+            *it = Replacement;
     return out;
 }
 
-QString ChopBlanks(QString Text)
+QString ChopBlanks(const QString& Text)
 {
     int n = Text.size();
     while (n > 0 && Text.at(n - 1) == u' ')
         --n;
-    Text.truncate(n);
-    return Text;
+    return n == Text.size() ? Text : Text.left(n);
 }
 
 template <typename Keep>
@@ -261,11 +353,11 @@ QString KeepChars(const QString& Text, Keep keep)
 
 // ---- Integers to text -----------------------------------------------------------------
 
-QString itoa(std::int32_t Value, int Width) { return PadLeft(QString::number(Value), Width, u' '); }
+QString itoa(std::int32_t Value, int Width) { return IntegerText(Value, Width); }
 QString itoa0(std::int32_t Value, int Width) { return Value == 0 ? QString(std::max(Width, 0), u' ') : itoa(Value, Width); }
 QString ltoa(std::int32_t Value, int Width) { return itoa(Value, Width); }
 QString ltoa0(std::int32_t Value, int Width) { return itoa0(Value, Width); }
-QString ltoa64(std::int64_t Value, int Width) { return PadLeft(QString::number(Value), Width, u' '); }
+QString ltoa64(std::int64_t Value, int Width) { return IntegerText(Value, Width); }
 
 QString itoasub(std::int32_t Value, int Width, QChar Fill)
 {
@@ -338,7 +430,7 @@ QString AlternativeCommaSeparator() { return FormatSettings().DecimalSeparator =
 
 // ---- Floating point to text -----------------------------------------------------------
 
-QString rtoa(double Value, int Width, int Decimals) { return PadLeft(FixedText(Value, EffectiveDecimals(Value, Decimals)), Width, u' '); }
+QString rtoa(double Value, int Width, int Decimals) { return FixedText(Value, EffectiveDecimals(Value, Decimals), Width); }
 QString rtoa0(double Value, int Width, int Decimals) { return Value == 0 ? QString(std::max(Width, 0), u' ') : rtoa(Value, Width, Decimals); }
 QString rtoak(double Value, int Width, int Decimals) { return rtoa(Value, Width, Decimals).replace(u'.', u','); }
 QString rtoak0(double Value, int Width, int Decimals) { return Value == 0 ? QString() : rtoak(Value, Width, Decimals); }
@@ -416,7 +508,15 @@ QString KillInvalidCharFileName(const QString& Text)
 }
 
 QString dsfill(const QString& Text, QChar Fill, int Length) { return PadRight(Text, Length, Fill); }
-QString dslen(const QString& Text, int Length) { return PadRight(SetStrLength(Text, Length), Length, u' '); }
+QString dslen(const QString& Text, int Length)
+{
+    Length = std::max(Length, 0);
+    if (Text.size() >= Length)
+        return SetStrLength(Text, Length);
+    QString out(Length, u' ');
+    std::copy(Text.cbegin(), Text.cend(), out.begin());
+    return out;
+}
 
 QString dsmax(const QString& Text, int Length, bool RaiseError)
 {

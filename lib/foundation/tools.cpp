@@ -418,7 +418,7 @@ TDateTime GetBootTime()
     const double seconds = QString::fromLatin1(f.readAll()).section(u' ', 0, 0).toDouble(&ok);
     if (!ok || seconds < 0)
         return 0;
-    return IncMilliSecondDT(Now(), -static_cast<std::int64_t>(std::floor(seconds)) * 1000);
+    return IncLinearMSecs(Now(), -static_cast<std::int64_t>(std::floor(seconds)) * 1000);
 }
 
 QString GetLastErrorText(int Code)

@@ -2,6 +2,7 @@
 #include "exceptions.h"
 
 #include <cmath>
+#include <random>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,10 @@ TEST_F(ConversionsTest, FixedPointWriters)
         {1.5, 0, -7, u"1.5"},
         {0.125, 0, 2, u"0.13"},  // halves round away from zero
         {-2.5, 0, 0, u"-3"},
+        {-0.5, 0, 0, u"-1"},
+        {9.5, 0, 0, u"10"},
+        {-999.5, 0, 0, u"-1000"},
+        {0.9375, 0, 3, u"0.938"},
         {2.675, 0, 2, u"2.67"},  // 2.675 is stored just below
         {-0.001, 6, 2, u"  0.00"},
         {-1.25, 7, 1, u"   -1.3"},
@@ -212,6 +217,23 @@ TEST_F(ConversionsTest, FixedPointWriters)
     EXPECT_EQ(rtoex(0.25, 0, -1), u"0,25"_qs);
     EXPECT_EQ(rtoex0(0, 6, 2), u"      "_qs);
     EXPECT_EQ(rtoex0(3, 0, 1), u"3,0"_qs);
+}
+
+TEST(FixedPointWriters, RoundExactlyWithHalvesAwayFromZero)
+{
+    // Values with short binary fractions (exact halves at some decimals) and arbitrary ones.
+    std::mt19937_64 random(20240305);
+    std::uniform_int_distribution<int> numerator(-100000, 100000);
+    std::uniform_int_distribution<int> shift(0, 12);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = i % 2 == 0 ? std::ldexp(numerator(random), -shift(random)) : any(random);
+        const int decimals = i % 9;
+        QString expected = QString::number(value, 'f', decimals);  // rounds halves away from zero
+        if (expected.startsWith(u'-') && expected.count(u'0') + expected.count(u'.') == expected.size() - 1)
+            expected.remove(0, 1);
+        ASSERT_EQ(rtoa(value, 0, decimals), expected) << value << " " << decimals;
+    }
 }
 
 TEST_F(ConversionsTest, RtoalFollowsFormatSettingsAndPrecision)
