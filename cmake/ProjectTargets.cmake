@@ -21,12 +21,19 @@ function(vrek_add_library name)
   vrek_project_options(${name})
 endfunction()
 
-# vrek_add_tests(<target> SOURCES ... LINK ...): the test executable of a target, named after it.
+# vrek_add_tests(<target> [CUSTOM_MAIN] SOURCES ... LINK ...): the test executable of a target,
+# named after it. With CUSTOM_MAIN the sources bring their own main() (GTest::gtest_main is
+# then not linked).
 function(vrek_add_tests target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "CUSTOM_MAIN" "" "SOURCES;LINK" ${ARGN})
   set(exe ${target}_tests)
   add_executable(${exe} ${ARG_SOURCES})
-  target_link_libraries(${exe} PRIVATE ${target} ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_CUSTOM_MAIN)
+    set(gtest_main_lib)
+  else()
+    set(gtest_main_lib GTest::gtest_main)
+  endif()
+  target_link_libraries(${exe} PRIVATE ${target} ${ARG_LINK} GTest::gtest ${gtest_main_lib} GTest::gmock)
   vrek_project_options(${exe})
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
