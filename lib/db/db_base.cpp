@@ -99,18 +99,14 @@ QString TDDBBase::RunDbSelection(const TDbIni& Ini)
     return error;
 }
 
-void TDDBBase::WarnReadablePassword(const TDbIni& Ini) const
+bool DbIniExposesPassword(const TDbIni& Ini)
 {
     if (Ini.FileName().isEmpty() || !(QFile::permissions(Ini.FileName()) & QFileDevice::ReadOther))
-        return;
-    for (const QString& section : Ini.Sections()) {
-        if (Ini.ValueExists(section, QStringLiteral("PASSWORD")) || Ini.ValueExists(section, QStringLiteral("SPASSWORD"))) {
-            ToErrorLog(QStringLiteral("Warning: the connection file ") + Ini.FileName()
-                       + QStringLiteral(" holds a password and every user of this computer can read it; "
-                                        "allow only the program's account to read it (chmod 600)"));
-            return;
-        }
-    }
+        return false;
+    for (const QString& section : Ini.Sections())
+        if (Ini.ValueExists(section, QStringLiteral("PASSWORD")) || Ini.ValueExists(section, QStringLiteral("SPASSWORD")))
+            return true;
+    return false;
 }
 
 QString TDDBBase::ReadDbIni(const TDbIni& Ini)
@@ -183,7 +179,10 @@ void TDDBBase::InitConnection(const QString& _DBSection, const QStringList& _DbI
     FValidDB = false;
     VSection = _DBSection;
     const TDbIni ini = _DbIniContent.isEmpty() ? TDbIni::FromFile(GetDbIniFileName()) : TDbIni::FromLines(_DbIniContent);
-    WarnReadablePassword(ini);
+    if (DbIniExposesPassword(ini))
+        ToErrorLog(QStringLiteral("Warning: the connection file ") + ini.FileName()
+                   + QStringLiteral(" holds a password and every user of this computer can read it; "
+                                    "allow only the program's account to read it (chmod 600)"));
     QString error = ReadDbIni(ini);
     if (!error.isEmpty()) {
         FLastError = error;

@@ -116,7 +116,6 @@ private:
     QString ReadDbIni(const TDbIni& Ini);
     QString RunDbSelection(const TDbIni& Ini);
     QString TryToConnect(const TDbIni& Ini);
-    void WarnReadablePassword(const TDbIni& Ini) const;
 
     TDBHooks FHooks;
     TAccessType VAccessType = ANYDAC;
@@ -138,6 +137,10 @@ private:
     QString FDbIniFileName;
     QHash<QString, TStoredProcedureRoutine> FStoredProcedures;  // keys in lower case
 };
+
+// Whether the connection file holds a password (PASSWORD or SPASSWORD) and every user of
+// the computer may read it.
+bool DbIniExposesPassword(const TDbIni& Ini);
 
 // The kind named by a TYPE value of db.ini ("MSSQL", "MYSQL" or "SQLPURE", "ACCESS",
 // "SQLITE", exact upper case); false for any other text.

@@ -3,16 +3,12 @@
 
 #include "db_base.h"
 #include "query_x.h"
+#include "qstring_print.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << s.toStdString();
-}
 
 // A fresh database of one kind per test, with the tables of a small booking: a cylinder
 // (BEHAELTER), its events (FLAEVENT) and their detail rows (FLAEVENTDETAIL).
@@ -73,6 +69,11 @@ protected:
 
     std::unique_ptr<TTestDatabase> FDatabase;
 };
+
+inline void PrintTo(TTestDBKind Kind, std::ostream* Out)
+{
+    *Out << TestDBKindName(Kind).toStdString();
+}
 
 inline std::string KindName(const ::testing::TestParamInfo<TTestDBKind>& Info)
 {
