@@ -75,7 +75,7 @@ void TDDBBase::LoadMessages()
 
 QString TDDBBase::GetDbIniFileName() const
 {
-    const QString path = FDbIniFileName.isEmpty() ? ExeDir() + QStringLiteral("db.ini") : FDbIniFileName;
+    const QString path = FDbIniFileName.isEmpty() ? ProgramDataDir() + QStringLiteral("db.ini") : FDbIniFileName;
     ToErrorLog(QStringLiteral("GetDbIniPath:") + path, LOG_INFO);
     return path;
 }

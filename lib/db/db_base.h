@@ -71,7 +71,8 @@ public:
     // The dialect of the kind (of the connection, once there is one).
     std::shared_ptr<TSQLDialect> Dialect() const;
 
-    // db.ini in the program's folder, or the file set by SetDbIniFileName.
+    // db.ini beside the program (its folder, or the user's data folder when that is not
+    // writable), or the file set by SetDbIniFileName.
     QString GetDbIniFileName() const;
     void SetDbIniFileName(const QString& Value) { FDbIniFileName = Value; }
     QString GetDBIniSection() const { return VSection; }

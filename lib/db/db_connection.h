@@ -71,6 +71,7 @@ public:
     void Rollback() override;
 
 private:
+    friend class TPreparedStatement;  // the plain floor that benchmarks compare with
     QSqlDatabase Database() const;
 
     TParams FParams;

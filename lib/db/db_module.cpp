@@ -213,7 +213,7 @@ QString TDQtDB::ConnectionParams(const QString& _Section, const TDbIni& _inif, T
         return QStringLiteral("No database file given in section ") + _Section;
     QString path = database;
     if (QFileInfo(path).isRelative()) {
-        const QString base = _inif.FileName().isEmpty() ? ExeDir() : QFileInfo(_inif.FileName()).absolutePath();
+        const QString base = _inif.FileName().isEmpty() ? ProgramDataDir() : QFileInfo(_inif.FileName()).absolutePath();
         path = QDir(base).absoluteFilePath(path);
     }
     const QString mode = Value(values, QStringLiteral("OpenMode"));

@@ -1051,54 +1051,41 @@ void TQueryX::LeaveBatch()
     SetCollectSQL(false);
 }
 
-std::int32_t TQueryX::FlushBuffer(const QString& _IDFieldName, bool _OneTransaction)
+QList<std::int64_t> TQueryX::RunBuffer(const QStringList& Names, bool OneTransaction)
 {
-    const QStringList names = _IDFieldName.isEmpty() ? QStringList() : QStringList{_IDFieldName};
     if (FSQLBuffer.IsEmpty()) {
         LeaveBatch();
-        return 0;
+        return {};
     }
     struct Leave {
         TQueryX& q;
         ~Leave() { q.LeaveBatch(); }
     } leave{*this};
     FSQLBuffer.ClearDeclarations();
-    SQL() = FDialect->BatchText(FSQLBuffer, _OneTransaction, names);
+    SQL() = FDialect->BatchText(FSQLBuffer, OneTransaction, Names);
     TDBConnection* c = Connection();
     if (!c)
         throw EDatabaseError(QStringLiteral("Query has no connection"));
     try {
-        const QList<std::int64_t> values = FDialect->RunBatch(*c, FSQLBuffer, _OneTransaction, names);
-        return values.isEmpty() ? 0 : static_cast<std::int32_t>(values.first());
+        return FDialect->RunBatch(*c, FSQLBuffer, OneTransaction, Names);
     } catch (const std::exception& e) {
         ToErrorLog(QStringLiteral("SQL-Exec-Error:") + ExceptionText(e));
         throw;
     }
 }
 
+std::int32_t TQueryX::FlushBuffer(const QString& _IDFieldName, bool _OneTransaction)
+{
+    const QStringList names = _IDFieldName.isEmpty() ? QStringList() : QStringList{_IDFieldName};
+    const QList<std::int64_t> values = RunBuffer(names, _OneTransaction);
+    return values.isEmpty() ? 0 : static_cast<std::int32_t>(values.first());
+}
+
 QList<std::int32_t> TQueryX::FlushBuffer(const QStringList& _IDNames)
 {
     QList<std::int32_t> result;
-    if (FSQLBuffer.IsEmpty()) {
-        LeaveBatch();
-        return result;
-    }
-    struct Leave {
-        TQueryX& q;
-        ~Leave() { q.LeaveBatch(); }
-    } leave{*this};
-    FSQLBuffer.ClearDeclarations();
-    SQL() = FDialect->BatchText(FSQLBuffer, true, _IDNames);
-    TDBConnection* c = Connection();
-    if (!c)
-        throw EDatabaseError(QStringLiteral("Query has no connection"));
-    try {
-        for (std::int64_t v : FDialect->RunBatch(*c, FSQLBuffer, true, _IDNames))
-            result.append(static_cast<std::int32_t>(v));
-    } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("SQL-Exec-Error:") + ExceptionText(e));
-        throw;
-    }
+    for (std::int64_t v : RunBuffer(_IDNames, true))
+        result.append(static_cast<std::int32_t>(v));
     return result;
 }
 

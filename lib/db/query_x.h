@@ -281,6 +281,7 @@ private:
     bool HasBlobs() const;
     void ClearServerTimeVars();
     void LeaveBatch();
+    QList<std::int64_t> RunBuffer(const QStringList& Names, bool OneTransaction);
     std::int64_t InsertWithIdentity(const QString& Text);
     std::int64_t BlobInsert();
     void BlobUpdate();

@@ -4,6 +4,7 @@
 #include "db_base.h"
 #include "db_connection.h"
 #include "mariadb_test_server.h"
+#include "query_x.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -107,4 +108,27 @@ TTestDatabase::~TTestDatabase()
 std::unique_ptr<TDDBBase> TTestDatabase::Connect() const
 {
     return TDDBBase::CreateDbIniContent(FDbIni);
+}
+
+void TTestDatabase::CreateBookingTables() const
+{
+    const bool mysql = FDB->DBType() == SQL_MYSQL;
+    const QString id = mysql ? QStringLiteral("INT AUTO_INCREMENT PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QString dateTime = mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME");
+    const QString blob = mysql ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
+    const QStringList tables{
+        QStringLiteral("CREATE TABLE BEHAELTER (ID %1, BARCODE VARCHAR(20) NOT NULL, NOTIZ VARCHAR(200), "
+                       "GEWICHT DOUBLE PRECISION, PRUEFDATUM %2, PRUEFDATUM_TZO INT, BILD %3)")
+            .arg(id, dateTime, blob),
+        QStringLiteral("CREATE TABLE FLAEVENT (ID %1, BEHAELTER_ID INT NOT NULL, ART VARCHAR(10) NOT NULL, "
+                       "E_DATUM %2, E_DATUM_TZO INT)")
+            .arg(id, dateTime),
+        QStringLiteral("CREATE TABLE FLAEVENTDETAIL (ID %1, FLAEVENT_ID INT NOT NULL, BEHAELTER_ID INT NOT NULL, "
+                       "WERT VARCHAR(10) NOT NULL)")
+            .arg(id)};
+    TQueryX q(*FDB);
+    for (const QString& sql : tables) {
+        q.SQL() = QStringList{sql};
+        q.ExecSQL();
+    }
 }

@@ -36,6 +36,10 @@ public:
     // A further database module on the same database (another user of it).
     std::unique_ptr<TDDBBase> Connect() const;
 
+    // The tables of a small booking: a cylinder (BEHAELTER), its events (FLAEVENT) and
+    // their detail rows (FLAEVENTDETAIL), in the column types of the kind.
+    void CreateBookingTables() const;
+
 private:
     TTestDBKind FKind;
     QString FSkipReason;

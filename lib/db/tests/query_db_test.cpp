@@ -25,7 +25,7 @@ protected:
     {
         DbTest::SetUp();
         if (!IsSkipped() && !HasFatalFailure())
-            CreateBookingTables();
+            FDatabase->CreateBookingTables();
     }
 
     // Collects one linked booking: a cylinder, an event on it and two detail rows.

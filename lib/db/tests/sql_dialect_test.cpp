@@ -460,6 +460,19 @@ TEST(Batches, VariablesAreReplacedOutsideLiteralsOnly)
     EXPECT_THROW(SubstituteSQLVariables(QStringLiteral("select @unknown"), vars, false), EDatabaseError);
 }
 
+TEST(Batches, EmptyBufferRunsNothingAndEndsTheBatch)
+{
+    TQueryX q(SQL_MYSQL);  // no database: anything run would fail
+    q.SetCollectSQL(true);
+    q.SetCollectUpdateSQL(true);
+    EXPECT_EQ(q.FlushBuffer(QStringLiteral("@BEHAELTER_id")), 0);
+    EXPECT_FALSE(q.CollectSQL());
+    EXPECT_FALSE(q.CollectUpdateSQL());
+    q.SetCollectSQL(true);
+    EXPECT_TRUE(q.FlushBuffer(QStringList{QStringLiteral("@A"), QStringLiteral("@B")}).isEmpty());
+    EXPECT_FALSE(q.CollectSQL());
+}
+
 TEST(Batches, BlobsAreRefusedInABatch)
 {
     TQueryX q(SQL_SQLITE);
