@@ -296,9 +296,9 @@ bool ScanDate(TScanner& Sc, const TFormatSettings& S, TDateTime& Date)
     int n1 = 0, n2 = 0, n3 = 0, l1 = 0, l2 = 0, l3 = 0;
     if (!Sc.Number(n1, l1, 4) || !separator() || !Sc.Number(n2, l2, 4))
         return false;
-    const bool three = separator();
-    if (three && !Sc.Number(n3, l3, 4))
-        return false;
+    // A separator after day and month without a year ("5.3.") is how many users type a
+    // date of this year.
+    const bool three = separator() && Sc.Number(n3, l3, 4);
     int y = 0, m = 0, d = 0, yearDigits = 4;
     const TDateOrder order = GetDateOrder(S.ShortDateFormat);
     if (!three) {

@@ -122,7 +122,7 @@ TEST_F(DateFormatsTest, StrToDateTimeRefusesEverythingElse)
     const TFormatSettings de = TFormatSettings::German();
     for (const char* text : {"", " ", "abc", "31.02.2024", "05.03.2024 25:00", "05.03.2024 10:60",
                              "05.03.2024 10:20 xyz", "05-03-2024", "05.03.2024T10:20", "12345.03.2024",
-                             "05.03.2024 10:20:30,1234", "05.03.", "0.0.0", "10:"}) {
+                             "05.03.2024 10:20:30,1234", "05.03.x", "0.0.0", "10:"}) {
         const QString t = QString::fromUtf8(text);
         try {
             StrToDateTime(t, de);
@@ -137,6 +137,8 @@ TEST_F(DateFormatsTest, StrToDateTimeRefusesEverythingElse)
     EXPECT_FALSE(TryStrToDateTime(QStringLiteral("3/5/2024 0:30 AM"), v, us));
     EXPECT_EQ(v, 7);
     EXPECT_THROW(StrToDate(QStringLiteral("05.03.2024 10:00"), TFormatSettings::German()), EConvertError);
+    // Day and month with the trailing separator that German users type: this year.
+    EXPECT_EQ(StrToDate(QStringLiteral("05.03."), de), EncodeDate(QDate::currentDate().year(), 3, 5));
     EXPECT_THROW(StrToTime(QStringLiteral("05.03.2024"), TFormatSettings::German()), EConvertError);
 }
 

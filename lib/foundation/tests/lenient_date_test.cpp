@@ -88,6 +88,7 @@ TEST_F(LenientDateTest, DatesAsUsersTypeThemOnADayMonthYearLocale)
         {u"010324", EncodeDate(24, 3, 1)},
         {u"05.03.2024", EncodeDate(2024, 3, 5)},
         {u"5.3", EncodeDate(ty, 3, 5)},
+        {u"5.3.", EncodeDate(ty, 3, 5)},  // the trailing separator German users type
         {u"2024-01-05", EncodeDate(2024, 1, 5)},  // not "the day before the base date"
         {u"1324", EncodeDate(1324, 1, 1)},  // no month 13 or 24: the year
         {u".", today},
