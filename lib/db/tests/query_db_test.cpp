@@ -182,6 +182,22 @@ TEST_P(QueryTest, LinkedBookingIsWrittenAsOneBatch)
     EXPECT_EQ(Scalar(QStringLiteral("select GEWICHT from BEHAELTER where ID = %1").arg(keys[0])).toDouble(), 7.0);
 }
 
+TEST_P(QueryTest, SecondInsertIntoATableTakesOverItsCapture)
+{
+    TQueryX q(DB());
+    q.SetCollectSQL(true);
+    for (const char* code : {"FIRST", "SECOND"}) {
+        q.ClearAdd();
+        q.SetTableName(QStringLiteral("BEHAELTER"));
+        q.AddStr(QStringLiteral("BARCODE"), QString::fromLatin1(code));
+        q.ExecInsert(QUERY_ID, QStringLiteral("ID"));
+    }
+    EXPECT_EQ(q.Dialect().BatchText(q.SQLBuffer(), true, {}).filter(QStringLiteral("declare @BEHAELTER_id")).size(),
+              q.dbType() == SQL_MSSQL ? 1 : 0);
+    const int key = q.FlushBuffer(QStringLiteral("@BEHAELTER_id"));
+    EXPECT_EQ(Scalar(QStringLiteral("select BARCODE from BEHAELTER where ID = %1").arg(key)), QStringLiteral("SECOND"));
+}
+
 TEST_P(QueryTest, FailureInTheLastStatementLeavesNothingOfTheBatch)
 {
     Exec(QStringLiteral("insert into BEHAELTER (BARCODE) values ('EARLIER')"));
@@ -424,3 +440,20 @@ TEST_P(QueryTest, ReconnectKeepsTheSessionSettings)
 }
 
 INSTANTIATE_DB_TEST_SUITE(QueryTest);
+
+// SQLite keeps what it is given, also texts in a DECIMAL column.
+TEST(FieldReaders, DecimalThatIsNoNumber)
+{
+    TTestDatabase db(TTestDBKind::SQLite);
+    ASSERT_TRUE(db.Ready()) << db.Error().toStdString();
+    TQueryX q(db.DBBase());
+    for (const char* sql : {"create table P (D DECIMAL(10,2))", "insert into P values (null)", "insert into P values ('abc')",
+                            "insert into P values (2.5)"}) {
+        q.SQL() = QStringList{QString::fromLatin1(sql)};
+        q.ExecSQL();
+    }
+    q.SQL() = QStringList{QStringLiteral("select D from P order by rowid")};
+    QStringList lines;
+    q.LoadToStringList(lines);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("0"), QStringLiteral("<null>"), QStringLiteral("2.5")}));
+}

@@ -262,6 +262,27 @@ TEST(StatementBuilding, HistoryLinesOfUpdate)
     EXPECT_TRUE(q.HistoryList()[2].NewWithoutQuotes);
     EXPECT_EQ(q.LastHistoryFunktion(), 2);
 
+    // Date-times with offset: unchanged adds nothing; a change brings its twin with the old offset.
+    TQueryX x(SQL_SQLITE);
+    TDateTimeEx old = MomentEx();
+    old.SetTZO(60);
+    x.AddHistDateTimeEx0(QStringLiteral("E"), old, old, 0);
+    EXPECT_TRUE(x.Felder().isEmpty());
+    TDateTimeEx offsetOnly = old;
+    offsetOnly.SetTZO(120);
+    x.AddHistDateTimeEx0(QStringLiteral("O"), offsetOnly, old, 0);  // the column stays, its twin changes
+    EXPECT_EQ(x.Felder(), QStringList{QStringLiteral("NO_TZO")});
+    x.ClearAdd();
+    TDateTimeEx changed = offsetOnly;
+    changed.SetLocal(kMoment + 1);
+    x.AddHistDateTimeEx0(QStringLiteral("E"), changed, old, 0);
+    x.AddHistDateTimeEx0(QStringLiteral("L"), TDateTimeEx(), old, 0);
+    EXPECT_EQ(x.Felder(), (QStringList{QStringLiteral("DE"), QStringLiteral("NE_TZO"), QStringLiteral("DL"), QStringLiteral("NL_TZO")}));
+    EXPECT_EQ(x.Werte()[1].hw_new, QStringLiteral("120"));
+    EXPECT_EQ(x.Werte()[1].hw_backup, QStringLiteral("60"));
+    EXPECT_EQ(x.Werte()[2].hw_new, QStringLiteral("null"));
+    EXPECT_EQ(x.Werte()[2].hw_backup, QStringLiteral("'2024-03-05 07:08:09.045'"));
+
     // In batch mode the generic members add unchanged values too.
     TQueryX b(SQL_MSSQL);
     b.SetCollectSQL(true);
