@@ -206,13 +206,32 @@ void TResultSet::SetValue(int Column, const QVariant& Value)
     FRows[FRow][Column] = Value;
 }
 
+namespace {
+
+// The wall-clock fields, also of a local time that falls into a daylight-saving gap of
+// this computer's zone (Qt marks such a value invalid but keeps its fields).
+TDateTime WallClock(const QDate& Date, const QTime& Time)
+{
+    if (!Date.isValid())
+        return 0;
+    const QTime t = Time.isValid() ? Time : QTime(0, 0);
+    TDateTime result = 0;
+    if (!TryEncodeDateTime(Date.year(), Date.month(), Date.day(), t.hour(), t.minute(), t.second(), t.msec(), result))
+        return 0;
+    return result;
+}
+
+}  // namespace
+
 TDateTime VariantToDateTime(const QVariant& Value)
 {
     if (Value.isNull())
         return 0;
     switch (Value.typeId()) {
-    case QMetaType::QDateTime:
-        return QDateTimeToDateTime(Value.toDateTime());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = Value.toDateTime();
+        return WallClock(dt.date(), dt.time());
+    }
     case QMetaType::QDate:
         return QDateToDateTime(Value.toDate());
     case QMetaType::QTime: {
@@ -229,10 +248,10 @@ TDateTime VariantToDateTime(const QVariant& Value)
             return QDateToDateTime(d);
         if (s.size() < 16 || (s.at(10) != u' ' && s.at(10) != u'T'))
             return 0;
-        QTime t = QTime::fromString(s.mid(11), Qt::ISODateWithMs);
+        const QTime t = QTime::fromString(s.mid(11), Qt::ISODateWithMs);
         if (!t.isValid())
             return 0;
-        return QDateTimeToDateTime(QDateTime(d, t, Qt::UTC));  // wall-clock fields, no zone shifts
+        return WallClock(d, t);
     }
     default:
         return 0;

@@ -1,6 +1,5 @@
 #include "sql_dialect.h"
 
-#include "error_log.h"
 #include "sql_runner.h"
 
 #include <QRegularExpression>

@@ -5,7 +5,10 @@
 #include "sql_dialect.h"
 
 #include <QBuffer>
+#include <QtGlobal>
 #include <QRandomGenerator>
+
+#include <ctime>
 
 namespace {
 
@@ -348,6 +351,30 @@ TEST_P(QueryTest, DateTimesWithOffsetTwins)
     TDateTimeEx alone;
     FieldToDateTimeEx(q.Fields()[0], alone);
     EXPECT_FALSE(alone.TZODefined());
+}
+
+TEST_P(QueryTest, WallClockTimesInADaylightSavingGapSurvive)
+{
+    // 02:30 on the last Sunday of March does not exist in Berlin, but a stored UTC time
+    // or another plant's local time may well read so.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    const TDateTime gap = EncodeDateTime(2024, 3, 31, 2, 30, 0, 500);
+    TQueryX q(DB());
+    q.SetTableName(QStringLiteral("BEHAELTER"));
+    q.AddStr(QStringLiteral("BARCODE"), QStringLiteral("GAP"));
+    q.AddDateTime(QStringLiteral("PRUEFDATUM"), gap, msWithMilliSeconds);
+    q.ExecInsert();
+    q.SQL() = QStringList{QStringLiteral("select PRUEFDATUM from BEHAELTER")};
+    q.Open();
+    const TDateTime read = q.Fields()[0].AsDateTime();
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    ::tzset();
+    EXPECT_EQ(DateTimeToMSecs(read), DateTimeToMSecs(gap));
 }
 
 TEST_P(QueryTest, ServerTimeIsNow)
