@@ -821,15 +821,20 @@ void TQueryX::Run(bool OpenResult)
     }
 }
 
-void TQueryX::ExecSQLUnPrepare(bool _UnPrepare)
+void TQueryX::PrependServerTimeDeclarations()
 {
-    Prepare();
     if (!FCollectSQL && !VDeclareTimeVars.isEmpty()) {
         QStringList& sql = SQL();
         for (auto it = VDeclareTimeVars.crbegin(); it != VDeclareTimeVars.crend(); ++it)
             sql.prepend(*it);
     }
     ClearServerTimeVars();
+}
+
+void TQueryX::ExecSQLUnPrepare(bool _UnPrepare)
+{
+    Prepare();
+    PrependServerTimeDeclarations();
     Run(false);
     if (_UnPrepare)
         UnPrepare();
@@ -843,12 +848,7 @@ void TQueryX::ExecSQL()
 void TQueryX::ExecSQLDirect()
 {
     BindQuery();
-    if (!FCollectSQL && !VDeclareTimeVars.isEmpty()) {
-        QStringList& sql = SQL();
-        for (auto it = VDeclareTimeVars.crbegin(); it != VDeclareTimeVars.crend(); ++it)
-            sql.prepend(*it);
-    }
-    ClearServerTimeVars();
+    PrependServerTimeDeclarations();
     VQuery->ExecSQL();
 }
 
@@ -858,13 +858,15 @@ void TQueryX::Open()
     Run(true);
 }
 
-std::int64_t TQueryX::InsertWithIdentity(const QString& Text)
+std::int64_t TQueryX::InsertWithIdentity()
 {
+    PrependServerTimeDeclarations();
+    const QString text = SQL().join(u'\n');
     TDBConnection* c = Connection();
     if (!c)
         throw EDatabaseError(QStringLiteral("Query has no connection"));
     try {
-        const std::int64_t id = FDialect->ExecInsertWithIdentity(*c, Text);
+        const std::int64_t id = FDialect->ExecInsertWithIdentity(*c, text);
         FLastIdentity = id;
         return id;
     } catch (const std::exception& e) {
@@ -898,7 +900,7 @@ std::int32_t TQueryX::ExecInsert(TInsertIdMode _IDQuery, const QString& _IDField
         if (_IDQuery == NO_ID)
             ExecSQL();
         else
-            result = InsertWithIdentity(SQL().join(u'\n'));
+            result = InsertWithIdentity();
     } else {
         if (!_IDField.isEmpty())
             FIndexName = _IDField;
@@ -980,7 +982,7 @@ std::int64_t TQueryX::BlobInsert()
     } closeBlob{*VQuery};
     StartTransaction();
     try {
-        const std::int64_t key = InsertWithIdentity(SQL().join(u'\n'));
+        const std::int64_t key = InsertWithIdentity();
         WriteBlobFields(key);
         CommitTransaction();
         return key;

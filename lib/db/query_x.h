@@ -282,7 +282,9 @@ private:
     void ClearServerTimeVars();
     void LeaveBatch();
     QList<std::int64_t> RunBuffer(const QStringList& Names, bool OneTransaction);
-    std::int64_t InsertWithIdentity(const QString& Text);
+    // Puts the server-time declarations that a single statement needs in front of SQL.
+    void PrependServerTimeDeclarations();
+    std::int64_t InsertWithIdentity();
     std::int64_t BlobInsert();
     void BlobUpdate();
     void WriteBlobFields(std::int64_t Key);

@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <sys/prctl.h>
@@ -87,6 +88,18 @@ QStringList ServerOptions()
     if (::geteuid() == 0)
         options.append(QStringLiteral("--user=root"));
     return options;
+}
+
+// Removes the data folders of test processes that ended without cleaning up (killed by a
+// time-out, for example); their servers went with them.
+void RemoveStaleRunFolders()
+{
+    const QDir work(WorkDir());
+    for (const QString& name : work.entryList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const qint64 pid = name.section(u'-', 1, 1).toLongLong();
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            QDir(work.filePath(name)).removeRecursively();
+    }
 }
 
 }  // namespace
@@ -213,6 +226,7 @@ bool TMariaDBTestServer::Start(QString& Error)
     const QString templ = WorkDir() + QStringLiteral("/template");
     if (!PrepareTemplate(templ, Error))
         return false;
+    RemoveStaleRunFolders();
     FRunDir = WorkDir() + QStringLiteral("/run-") + QString::number(QCoreApplication::applicationPid()) + u'-'
               + QString::number(QRandomGenerator::global()->generate(), 16);
     QDir(FRunDir).removeRecursively();

@@ -443,14 +443,19 @@ TEST(Batches, SqlServerBatchText)
 
 TEST(Batches, SqlServerServerTimeVariablesDeclaredOnce)
 {
+    // A single statement gets the declarations in front when it runs (here it cannot run).
     TQueryX q(SQL_MSSQL);
     q.SetTableName(QStringLiteral("T"));
     q.AddServerDateTime(QStringLiteral("A"), 4);
     q.AddServerDateTime(QStringLiteral("B"), 4);
     q.AddServerDateTime(QStringLiteral("C"), -2);
-    q.SetCollectSQL(true);
-    q.ExecInsert();
-    // Outside a batch the declarations wait for the execution; in a batch they head it.
+    EXPECT_THROW(q.ExecInsert(QUERY_ID), EDatabaseError);
+    const QStringList sql = q.SQL();
+    EXPECT_EQ(sql.filter(QStringLiteral("declare @ServerTime datetime;")).size(), 1);
+    EXPECT_EQ(sql.filter(QStringLiteral("xgetdatetz(4)")).size(), 1);
+    EXPECT_TRUE(sql.indexOf(QStringLiteral("INSERT INTO T")) > sql.indexOf(QStringLiteral("  set @ServerTimeTZO=dbo.GetTimeZoneOffsetTZ( 4, default);")));
+
+    // In a batch they head it.
     TQueryX b(SQL_MSSQL);
     b.SetCollectSQL(true);
     b.SetTableName(QStringLiteral("T"));
