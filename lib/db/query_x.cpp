@@ -1013,12 +1013,22 @@ void TQueryX::BlobUpdate()
 
 void TQueryX::StartTransaction()
 {
-    TDBConnection* c = VDBBase ? VDBBase->Connection() : nullptr;
-    if (!FOuterConnection)
-        FOuterConnection = c;
+    // The transaction stays on the connection the object uses: a worker's own, or the module's.
+    if (!FOuterConnection) {
+        FOuterConnection = VDBBase ? VDBBase->Connection() : nullptr;
+        FOuterSetByTransaction = true;
+    }
     BindQuery();
     VQuery->StartTransaction();
     FInTransaction = true;
+}
+
+void TQueryX::EndTransaction()
+{
+    if (FOuterSetByTransaction)
+        FOuterConnection = nullptr;
+    FOuterSetByTransaction = false;
+    FInTransaction = false;
 }
 
 void TQueryX::CommitTransaction()
@@ -1027,12 +1037,10 @@ void TQueryX::CommitTransaction()
         VQuery->CommitTransaction();
     } catch (const std::exception& e) {
         ToErrorLog(QStringLiteral("Commit failed: ") + ExceptionText(e));
-        FOuterConnection = nullptr;
-        FInTransaction = false;
+        EndTransaction();  // the connection has rolled the transaction back
         throw;
     }
-    FOuterConnection = nullptr;
-    FInTransaction = false;
+    EndTransaction();
 }
 
 void TQueryX::Rollback()
@@ -1042,8 +1050,7 @@ void TQueryX::Rollback()
     } catch (const std::exception& e) {
         ToErrorLog(QStringLiteral("Rollback failed: ") + ExceptionText(e));
     }
-    FOuterConnection = nullptr;
-    FInTransaction = false;
+    EndTransaction();
 }
 
 void TQueryX::LeaveBatch()

@@ -281,6 +281,7 @@ private:
     bool HasBlobs() const;
     void ClearServerTimeVars();
     void LeaveBatch();
+    void EndTransaction();
     QList<std::int64_t> RunBuffer(const QStringList& Names, bool OneTransaction);
     // Puts the server-time declarations that a single statement needs in front of SQL.
     void PrependServerTimeDeclarations();
@@ -298,6 +299,7 @@ private:
     std::vector<std::unique_ptr<QIODevice>> FBlobStreams;
     TSQLBatch FSQLBuffer;
     TDBConnection* FOuterConnection = nullptr;
+    bool FOuterSetByTransaction = false;
     QString FTableName;
     QString FWhereClause;
     QStringList FFelder;

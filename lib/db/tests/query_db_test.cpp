@@ -464,6 +464,12 @@ TEST_P(QueryTest, ReconnectKeepsTheSessionSettings)
     w.Open();
     EXPECT_EQ(w.Fields()[0].AsInteger(), 1);
     w.Close();
+    // Its transactions stay on its own connection.
+    w.StartTransaction();
+    EXPECT_TRUE(own->InTransaction());
+    EXPECT_FALSE(DB().Connection()->InTransaction());
+    w.Rollback();
+    EXPECT_EQ(w.OuterConnection(), own.get());
 }
 
 INSTANTIATE_DB_TEST_SUITE(QueryTest);
