@@ -328,7 +328,10 @@ void TDMMsg::SetLangCode(const QString& Code)
 
 QString TDMMsg::Lookup(int FormId, int CapId, int SubID, QChar Kind, const QString& DefStr)
 {
-    return VMsgTrans.XMsg(FormId, CapId, SubID, Kind, DefStr);
+    const QString text = VMsgTrans.XMsg(FormId, CapId, SubID, Kind, DefStr);
+    if (OnLookupDone && !text.isEmpty())
+        OnLookupDone(FormId, CapId, SubID, Kind, text);
+    return text;
 }
 
 QString TDMMsg::XMsgStr(int FormId, int CapId, const QString& DefStr)

@@ -159,6 +159,9 @@ public:
     std::function<void(int FormID)> LoadFormID;            // called on form activation; default DefaultLoadFormID
     std::function<void(QWidget* Form)> OnDevelop;          // form-to-message generator (Develop on)
     std::function<void()> OnTranslateStdDialogs;           // standard dialog texts, end of ReloadMessages
+    // Every answered lookup (kind "_" is a form's comment), while all texts of the program
+    // are collected with their documentation (MsgCreate).
+    std::function<void(int FormId, int CapId, int SubID, QChar Kind, const QString& Text)> OnLookupDone;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

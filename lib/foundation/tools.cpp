@@ -84,7 +84,8 @@ QString ProgramName()
     return dot > 0 ? name.left(dot) : name;
 }
 
-// Class name of an exception as the source spells it.
+}  // namespace
+
 QString ExceptionClassName(const std::exception& E)
 {
     const char* mangled = typeid(E).name();
@@ -99,6 +100,8 @@ QString ExceptionMessage(const std::exception& E)
         return own->Message();
     return QString::fromUtf8(E.what());
 }
+
+namespace {
 
 // Field n (from 1) of a tab-separated line.
 QString TabField(const QString& Line, int Field)

@@ -133,6 +133,10 @@ struct TWindowsCredential {
 bool Create_MSSQL_ODBC(int UserDSN, const QString& DSN, const QString& Database, const QString& Description,
                        const QString& Server);
 
+// The class name of an exception as the source spells it, and its message text.
+QString ExceptionClassName(const std::exception& E);
+QString ExceptionMessage(const std::exception& E);
+
 // ---- Text -------------------------------------------------------------------------------
 // The field from Pos up to the next Separator; Pos moves behind the separator's first
 // character (length + 1 when there is none).
