@@ -29,6 +29,15 @@ QString EntryVariable(const QString& Entry)
     return Entry.section(u';', 1, 1);
 }
 
+// Runs its routine when the scope ends, however it ends.
+template <class F>
+struct TAtExit {
+    F Routine;
+    ~TAtExit() { Routine(); }
+};
+template <class F>
+TAtExit(F) -> TAtExit<F>;
+
 QString ExceptionText(const std::exception& e)
 {
     if (const auto* x = dynamic_cast<const Exception*>(&e))
@@ -877,10 +886,7 @@ std::int64_t TQueryX::InsertWithIdentity()
 
 std::int32_t TQueryX::ExecInsert(TInsertIdMode _IDQuery, const QString& _IDField, const QString& _IDSQLVARSUFFIX)
 {
-    struct ClearBlobs {
-        TQueryX& q;
-        ~ClearBlobs() { q.FBlobStreams.clear(); }
-    } clearBlobs{*this};
+    const TAtExit clearBlobs{[this] { FBlobStreams.clear(); }};
 
     if (FTableName.isEmpty())
         throw EDatabaseError(QStringLiteral("Tablename not set!"));
@@ -912,10 +918,7 @@ std::int32_t TQueryX::ExecInsert(TInsertIdMode _IDQuery, const QString& _IDField
 
 bool TQueryX::ExecUpdate()
 {
-    struct ClearBlobs {
-        TQueryX& q;
-        ~ClearBlobs() { q.FBlobStreams.clear(); }
-    } clearBlobs{*this};
+    const TAtExit clearBlobs{[this] { FBlobStreams.clear(); }};
 
     if (FTableName.isEmpty())
         throw EPasswordSQL(QStringLiteral("Table not set!"));
@@ -976,10 +979,7 @@ void TQueryX::WriteBlobFields(std::int64_t Key)
 
 std::int64_t TQueryX::BlobInsert()
 {
-    struct CloseBlob {
-        IDBQueryX& q;
-        ~CloseBlob() { q.CloseBlobActionWrite(); }
-    } closeBlob{*VQuery};
+    const TAtExit closeBlob{[this] { VQuery->CloseBlobActionWrite(); }};
     StartTransaction();
     try {
         const std::int64_t key = InsertWithIdentity();
@@ -994,10 +994,7 @@ std::int64_t TQueryX::BlobInsert()
 
 void TQueryX::BlobUpdate()
 {
-    struct CloseBlob {
-        IDBQueryX& q;
-        ~CloseBlob() { q.CloseBlobActionWrite(); }
-    } closeBlob{*VQuery};
+    const TAtExit closeBlob{[this] { VQuery->CloseBlobActionWrite(); }};
     StartTransaction();
     try {
         if (!SQL().isEmpty())
@@ -1066,10 +1063,7 @@ QList<std::int64_t> TQueryX::RunBuffer(const QStringList& Names, bool OneTransac
         LeaveBatch();
         return {};
     }
-    struct Leave {
-        TQueryX& q;
-        ~Leave() { q.LeaveBatch(); }
-    } leave{*this};
+    const TAtExit leave{[this] { LeaveBatch(); }};
     FSQLBuffer.ClearDeclarations();
     SQL() = FDialect->BatchText(FSQLBuffer, OneTransaction, Names);
     TDBConnection* c = Connection();
