@@ -115,6 +115,12 @@ TEST_P(DMParaTest, WritesTouchTheDatabaseOnlyForChangedValuesAndReportFailures)
     EXPECT_EQ(Stored(QStringLiteral("Name")), QStringLiteral("Plant A"));
     EXPECT_EQ(Stored(QStringLiteral("Name"), QStringLiteral("Klasse")), QStringLiteral("Mandant"));
     EXPECT_EQ(Stored(QStringLiteral("Name"), QStringLiteral("Abschnitt")), QStringLiteral("Stamm"));
+    // Updates with change history, written in the form of the kind.
+    EXPECT_TRUE(para->XSetString(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("NAME"),
+                                 QStringLiteral("Plant Z"), true));
+    EXPECT_EQ(Stored(QStringLiteral("Name")), QStringLiteral("Plant Z"));
+    EXPECT_TRUE(para->XSetString(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("NAME"),
+                                 QStringLiteral("Plant A"), true));
 
     RefuseWrites(QStringLiteral("Parameter"), QStringLiteral("UPDATE"));
     // The same value: nothing to write, so the refusing table is never asked.
@@ -127,7 +133,8 @@ TEST_P(DMParaTest, WritesTouchTheDatabaseOnlyForChangedValuesAndReportFailures)
     EXPECT_EQ(para->GetString(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("NAME")),
               QStringLiteral("Plant A"));
 
-    EXPECT_TRUE(para->XSetInteger(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("COUNT"), 3, false));
+    EXPECT_TRUE(para->XSetInteger(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("COUNT"), 3, true));
+    EXPECT_EQ(Stored(QStringLiteral("Count")), QStringLiteral("3"));
     RefuseWrites(QStringLiteral("Parameter"), QStringLiteral("INSERT"));
     EXPECT_FALSE(para->XSetBoolean(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("FLAG"), true, false));
     EXPECT_EQ(Rows(QStringLiteral("Flag")), 0);
@@ -360,6 +367,21 @@ TEST_P(DMParaTest, SectionListsAndComments)
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Kopf"), QStringLiteral("Stamm")}));
     EXPECT_EQ(para->GetComment(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("A")), QStringLiteral("first key"));
     EXPECT_EQ(para->GetComment(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("NONE")), QString());
+    TMelvornMETER filter;
+    filter.Klasse = QStringLiteral("MANDANT");
+    para->GetAllComboKeys(lines, QStringLiteral("Abschnitt"), filter);
+    EXPECT_EQ(lines, (QStringList{QString(), QStringLiteral("Kopf"), QStringLiteral("Stamm")}));
+
+    // The parameter dialogs read whole rows.
+    TQueryX q(DB());
+    q.SQL() = para->CreateSelectPARAMETER(false) << QStringLiteral("where p.Information = 'first key'");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    const TMelvornMETER row = TDMPara::GetSQL(q);
+    EXPECT_EQ(row.Klasse, QStringLiteral("Mandant"));
+    EXPECT_EQ(row.Schluessel, QStringLiteral("A"));
+    EXPECT_EQ(row.Wert, QStringLiteral("1"));
+    EXPECT_EQ(row.AdminPermission, AP_UNDEFINED);
 
     // Comments are written in auto-create mode only.
     EXPECT_TRUE(para->SetComment(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("B"), QStringLiteral("c"), QStringLiteral("kg")));
