@@ -9,13 +9,7 @@
 namespace {
 
 // Field positions of "YYYY.MM.DD HH:NN:SS.ZZZ +HH:MM".
-constexpr int PosYear = 0;
-constexpr int PosMonth = 5;
-constexpr int PosDay = 8;
-constexpr int PosHour = 11;
-constexpr int PosMinute = 14;
-constexpr int PosSecond = 17;
-constexpr int PosMSec = 20;
+constexpr TDateTimePositions LinePositions{0, 5, 8, 11, 14, 17, 20};
 constexpr int PosOffset = 24;
 
 QString FixedText(double Value, int Decimals)
@@ -23,24 +17,23 @@ QString FixedText(double Value, int Decimals)
     return QString::number(Value, 'f', Decimals);
 }
 
-// Reads the date and time of the fixed pattern; false when both are empty or impossible.
-bool ReadDateTimeParts(const QString& Text, TDateTime& Value)
+}  // namespace
+
+bool RecordReadDateTimeAt(const QString& Text, const TDateTimePositions& Pos, TDateTime& Value)
 {
-    const int year = atoi(Text.mid(PosYear, 4));
-    const int month = atoi(Text.mid(PosMonth, 2));
-    const int day = atoi(Text.mid(PosDay, 2));
+    const auto part = [&](int p, int n) { return p < 0 ? 0 : atoi(Text.mid(p, n)); };
+    const int year = part(Pos.Year, 4);
+    const int month = part(Pos.Month, 2);
+    const int day = part(Pos.Day, 2);
     TDateTime date = 0;
     if (year == 0 || month == 0 || day == 0 || !TryEncodeDate(year, month, day, date))
         date = 0;
     TDateTime time = 0;
-    if (!TryEncodeTime(atoi(Text.mid(PosHour, 2)), atoi(Text.mid(PosMinute, 2)), atoi(Text.mid(PosSecond, 2)),
-                       atoi(Text.mid(PosMSec, 3)), time))
+    if (!TryEncodeTime(part(Pos.Hour, 2), part(Pos.Minute, 2), part(Pos.Second, 2), part(Pos.MSec, 3), time))
         time = 0;
     Value = date >= 0 ? date + time : date - time;
     return date != 0 || time != 0;
 }
-
-}  // namespace
 
 QString RecordDoubleText(double Value, int Decimals)
 {
@@ -73,7 +66,7 @@ QString RecordDateTimeText(TDateTime Value)
 TDateTime RecordTextToDateTime(const QString& Text)
 {
     TDateTime v = 0;
-    ReadDateTimeParts(Text, v);
+    RecordReadDateTimeAt(Text, LinePositions, v);
     return v;
 }
 
@@ -91,7 +84,7 @@ void RecordTextToDateTimeEx(const QString& Text, TDateTimeEx& Value)
 {
     Value = TDateTimeEx();
     TDateTime local = 0;
-    const bool any = ReadDateTimeParts(Text, local);
+    const bool any = RecordReadDateTimeAt(Text, LinePositions, local);
     Value.SetLocal(local);
     if (any && PosOffset < Text.size()) {
         int offset = atoi(Text.mid(PosOffset + 1, 2)) * 60 + atoi(Text.mid(PosOffset + 4, 2));

@@ -1,6 +1,7 @@
 #ifndef MODEL_RECORDS_RECORDS_ALL_H
 #define MODEL_RECORDS_RECORDS_ALL_H
 
+#include "global_texts.h"
 #include "records_cylinder.h"
 #include "records_catalogue.h"
 #include "records_plant.h"
@@ -14,6 +15,8 @@
     R(TLoadOption) \
     R(TCheckBehStatus) \
     R(TBehSperre) \
+    R(TEventText) \
+    R(TAccEventText) \
     R(THERSTELLER) \
     R(TVENTHERSTELLER) \
     R(TVENTILTYPEN) \
