@@ -24,7 +24,7 @@ enum class TColumnKind : std::uint8_t {
     DateTimeEx,  // date-time with the writer's zone offset; a column gets a twin <name>_TZO
     Enum,        // enumeration, stored as its ordinal
     Set,         // set of enumeration members, stored as a bit mask
-    Record,      // nested record (its own description in Nested)
+    Record,      // nested record (its own description in Nested); its columns are not described here
     Array,       // array of records (element description in Nested); never a column
     Control,     // reference to a user-interface control; never a column, never written
 };
@@ -67,7 +67,8 @@ struct TColumnDef {
 
     bool IsColumn() const
     {
-        return ColumnName != nullptr && Kind != TColumnKind::Array && Kind != TColumnKind::Control;
+        return ColumnName != nullptr && Kind != TColumnKind::Record && Kind != TColumnKind::Array
+            && Kind != TColumnKind::Control;
     }
     QString Column() const
     {

@@ -90,6 +90,22 @@ protected:
         return i < 0 ? EmptyItem() : Items[static_cast<std::size_t>(i)];
     }
 
+    // The element at _Found and then its neighbours for which _Same holds: first walking
+    // down from _Found, then up from the index after it. Empty when _Found is -1.
+    template <class Pred>
+    std::vector<T> Neighbours(int _Found, Pred _Same) const
+    {
+        std::vector<T> result;
+        if (_Found < 0)
+            return result;
+        result.push_back(Items[static_cast<std::size_t>(_Found)]);
+        for (int i = _Found - 1; i >= 0 && _Same(Items[static_cast<std::size_t>(i)]); --i)
+            result.push_back(Items[static_cast<std::size_t>(i)]);
+        for (int i = _Found + 1; i < Count() && _Same(Items[static_cast<std::size_t>(i)]); ++i)
+            result.push_back(Items[static_cast<std::size_t>(i)]);
+        return result;
+    }
+
     // The element at _idx, or an empty element when _idx is -1.
     T ItemOrEmpty(int _idx) const { return _idx < 0 ? EmptyItem() : Items[static_cast<std::size_t>(_idx)]; }
 

@@ -525,7 +525,8 @@ public:
     void SortByReihenFolge();
 };
 
-// A blocking value and where it blocks (base data, hand-held filling, invalid filling, technical status change, key change, pallet)
+// A blocking value and where it blocks (base data, hand-held filling, invalid filling, technical status
+// change, key change, pallet)
 #define TBlockVal_FIELDS(C) \
     C(bv_Key, Int32, 0, "", 0) \
     C(bv_UserErrorMsg, String, 100, "", 0) \

@@ -205,7 +205,8 @@ public:
     using TRecordArray::Assign;
 };
 
-// The options with which a cylinder's event account is loaded (which runs, up to which date or booking, with or without details); it is not a table row
+// The options with which a cylinder's event account is loaded (which runs, up to which date or booking, with
+// or without details)
 #define TLoadOption_FIELDS(C) \
     C(AlleLaufe, Bool, 0, "", 0) \
     C(AnzahlLauf, Int32, 0, "", 0) \
@@ -240,7 +241,8 @@ struct TCheckBehStatus {
     VREK_COMMON_OPS(TCheckBehStatus)
 };
 
-// A lock request for a cylinder that arrives from an outside system (the bs_In fields are the values received) and its processing
+// A lock request for a cylinder that arrives from an outside system (the bs_In fields are the values
+// received) and its processing
 #define TBehSperre_FIELDS(C) \
     C(bs_ID, Int32, 0, "", cfIdentity | cfKey) \
     C(bs_EventID, Int32, 0, "", 0) \

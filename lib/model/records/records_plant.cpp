@@ -276,14 +276,8 @@ TArrayLinkMAGruppe TArrayLinkMAGruppe::GetMitarbeiterGruppen(std::int32_t _Mitar
     TArrayLinkMAGruppe result;
     TLinkMAGruppe probe = Probe();
     probe.lm_MAID = _MitarbeiterLaufNummer;
-    const int found = IndexOf(probe, CmpLinkMAGruppeMAID);
-    if (found < 0)
-        return result;
-    // The found element and the neighbours of the same employee, first downwards, then upwards.
-    for (int i = found; i >= 0 && Items[static_cast<std::size_t>(i)].lm_MAID == _MitarbeiterLaufNummer; --i)
-        result.Add(Items[static_cast<std::size_t>(i)]);
-    for (int i = found + 1; i < Count() && Items[static_cast<std::size_t>(i)].lm_MAID == _MitarbeiterLaufNummer; ++i)
-        result.Add(Items[static_cast<std::size_t>(i)]);
+    result.Items = Neighbours(IndexOf(probe, CmpLinkMAGruppeMAID),
+                              [&](const TLinkMAGruppe& l) { return l.lm_MAID == _MitarbeiterLaufNummer; });
     return result;
 }
 

@@ -80,7 +80,7 @@ void FillSample(R& Rec, int Seed)
         ++index;
         if (Flags & cfNoLine)
             return;
-        FillField(Rec.*Member, col.Kind, Flags, Seed * 31 + index);
+        FillField(Rec.*Member, col.Kind, Flags, (Seed * 31 + index) % 10007);
     });
 }
 
