@@ -21,12 +21,27 @@ function(vrek_add_library name)
   vrek_project_options(${name})
 endfunction()
 
-# vrek_add_tests(<target> SOURCES ... LINK ...): the test executable of a target, named after it.
+# vrek_add_tests(<target> [GUI] [CUSTOM_MAIN] SOURCES ... LINK ...): the test executable of a
+# target, named after it. GUI tests link the test support library (controls by name, the
+# scripted prompt) and its main(), which creates the QApplication on the offscreen platform.
+# With CUSTOM_MAIN the sources bring their own main() instead (it must create the
+# QApplication itself for GUI tests); otherwise GoogleTest's own main() is used.
 function(vrek_add_tests target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;CUSTOM_MAIN" "" "SOURCES;LINK" ${ARGN})
   set(exe ${target}_tests)
   add_executable(${exe} ${ARG_SOURCES})
-  target_link_libraries(${exe} PRIVATE ${target} ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(support)
+  if(ARG_GUI)
+    list(APPEND support foundation_testsupport)
+  endif()
+  if(NOT ARG_CUSTOM_MAIN)
+    if(ARG_GUI)
+      list(APPEND support foundation_testsupport_main)
+    else()
+      list(APPEND support GTest::gtest_main)
+    endif()
+  endif()
+  target_link_libraries(${exe} PRIVATE ${target} ${ARG_LINK} ${support} GTest::gtest GTest::gmock)
   vrek_project_options(${exe})
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

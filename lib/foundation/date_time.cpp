@@ -1,11 +1,12 @@
 #include "date_time.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // 0001-01-01 and 10000-01-01: the range of dates the system can hold.
-constexpr double MinDateTimeValue = -693593.0;
+constexpr double MinDateTimeValue = -693594.0;  // exclusive: 0001-01-01 is -693593 and runs to -693593.999...
 constexpr double MaxDateTimeValue = 2958466.0;
 // Beyond this, milliseconds no longer fit comfortably into 64 bits.
 constexpr double MaxDateTimeMagnitude = 1.0e9;
@@ -75,17 +76,29 @@ TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec)
 
 TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Min, int Sec, int MSec)
 {
+    TDateTime r = 0;
+    return TryEncodeDateTime(Year, Month, Day, Hour, Min, Sec, MSec, r) ? r : 0;
+}
+
+bool TryEncodeDateTime(int Year, int Month, int Day, int Hour, int Min, int Sec, int MSec, TDateTime& Result)
+{
     TDateTime d = 0;
     TDateTime t = 0;
     if (!TryEncodeDate(Year, Month, Day, d) || !TryEncodeTime(Hour, Min, Sec, MSec, t))
-        return 0;
-    return d >= 0 ? d + t : d - t;
+        return false;
+    Result = CombineDateTime(d, t);
+    return true;
+}
+
+TDateTime CombineDateTime(TDateTime Date, TDateTime Time)
+{
+    return Date >= 0 ? Date + Time : Date - Time;
 }
 
 bool DecodeDateTime(TDateTime Value, int& Year, int& Month, int& Day, int& Hour, int& Min, int& Sec, int& MSec)
 {
     Year = Month = Day = Hour = Min = Sec = MSec = 0;
-    if (!std::isfinite(Value) || Value < MinDateTimeValue || Value >= MaxDateTimeValue)
+    if (!std::isfinite(Value) || Value <= MinDateTimeValue || Value >= MaxDateTimeValue)
         return false;
     std::int64_t days = 0;
     std::int64_t msOfDay = 0;
@@ -200,7 +213,30 @@ TDateTime NowUTCDateTime()
     return QDateTimeToDateTime(QDateTime::currentDateTimeUtc());
 }
 
-TDateTime IncMilliSecondDT(TDateTime Value, std::int64_t MSecs)
+std::int64_t DateTimeToLinearMSecs(TDateTime Value)
 {
-    return MSecsToDateTime(DateTimeToMSecs(Value) + MSecs);
+    std::int64_t days = 0;
+    std::int64_t msOfDay = 0;
+    SplitValue(Value, days, msOfDay);
+    return days * MSecsPerDayInt + msOfDay;
+}
+
+TDateTime LinearMSecsToDateTime(std::int64_t MSecs)
+{
+    std::int64_t days = MSecs / MSecsPerDayInt;
+    std::int64_t msOfDay = MSecs % MSecsPerDayInt;
+    if (msOfDay < 0) {
+        --days;
+        msOfDay += MSecsPerDayInt;
+    }
+    const double fraction = static_cast<double>(msOfDay) / MSecsPerDay;
+    return days >= 0 ? static_cast<double>(days) + fraction : static_cast<double>(days) - fraction;
+}
+
+TDateTime IncLinearMSecs(TDateTime Value, std::int64_t MSecs)
+{
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(DateTimeToLinearMSecs(Value), MSecs, &result))
+        result = MSecs > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return LinearMSecsToDateTime(result);
 }

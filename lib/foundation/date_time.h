@@ -23,6 +23,10 @@ TDateTime EncodeDate(int Year, int Month, int Day);
 bool TryEncodeTime(int Hour, int Min, int Sec, int MSec, TDateTime& Result);
 TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec);
 TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Min, int Sec, int MSec);
+bool TryEncodeDateTime(int Year, int Month, int Day, int Hour, int Min, int Sec, int MSec, TDateTime& Result);
+// Joins a date and a time of day as the stored representation does (before 1899-12-30 the
+// time of day is subtracted from the negative day number).
+TDateTime CombineDateTime(TDateTime Date, TDateTime Time);
 
 // Splits a value; false (and all parts 0) when the value is outside the years 1..9999.
 bool DecodeDateTime(TDateTime Value, int& Year, int& Month, int& Day, int& Hour, int& Min, int& Sec, int& MSec);
@@ -49,7 +53,14 @@ TDateTime Now();
 TDateTime Date();
 TDateTime NowUTCDateTime();
 
-// Moves a value by whole milliseconds (no daylight-saving adjustment).
-TDateTime IncMilliSecondDT(TDateTime Value, std::int64_t MSecs);
+// Milliseconds since 1899-12-30 00:00 on one continuous scale, also before that day, where
+// the stored value counts the days back while its fraction still runs forward (-1.25, that
+// is 1899-12-29 06:00, gives -18 hours). Ordering, distances and shifts by milliseconds work
+// on this scale. A value that is not finite or far outside the years 1..9999 gives 0.
+std::int64_t DateTimeToLinearMSecs(TDateTime Value);
+TDateTime LinearMSecsToDateTime(std::int64_t MSecs);
+// Moves a value by whole milliseconds on that scale; a shift beyond the range of 64-bit
+// milliseconds stops at its end (the result is then outside the years 1..9999).
+TDateTime IncLinearMSecs(TDateTime Value, std::int64_t MSecs);
 
 #endif

@@ -21,4 +21,10 @@ public:
     using Exception::Exception;
 };
 
+// The readable (demangled) name of a C++ type name as typeid gives it.
+QString DemangledName(const char* Name);
+// The class name and the message text of any exception, for logs and message boxes.
+QString ExceptionClassName(const std::exception& E);
+QString ExceptionMessage(const std::exception& E);
+
 #endif

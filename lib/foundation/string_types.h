@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <utility>
+
 // Cuts a text to at most Count UTF-16 units; never pads.
 inline QString SetStrLength(const QString& Text, int Count)
 {
@@ -90,5 +92,46 @@ using TString1024 = TString<1024>;
 using TString1500 = TString<1500>;
 using TString2048 = TString<2048>;
 using TString4000 = TString<4000>;
+
+// Every capacity above, for code that picks the type by its capacity at run time.
+using TStringCapacities = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 25, 30, 35,
+                                                38, 40, 50, 60, 64, 70, 80, 100, 120, 200, 255, 400, 1024, 1500,
+                                                2048, 4000>;
+
+// The types can be Qt properties and QVariant values under their own names.
+Q_DECLARE_METATYPE(TString1)
+Q_DECLARE_METATYPE(TString2)
+Q_DECLARE_METATYPE(TString3)
+Q_DECLARE_METATYPE(TString4)
+Q_DECLARE_METATYPE(TString5)
+Q_DECLARE_METATYPE(TString6)
+Q_DECLARE_METATYPE(TString8)
+Q_DECLARE_METATYPE(TString9)
+Q_DECLARE_METATYPE(TString10)
+Q_DECLARE_METATYPE(TString12)
+Q_DECLARE_METATYPE(TString14)
+Q_DECLARE_METATYPE(TString15)
+Q_DECLARE_METATYPE(TString16)
+Q_DECLARE_METATYPE(TString18)
+Q_DECLARE_METATYPE(TString20)
+Q_DECLARE_METATYPE(TString25)
+Q_DECLARE_METATYPE(TString30)
+Q_DECLARE_METATYPE(TString35)
+Q_DECLARE_METATYPE(TString38)
+Q_DECLARE_METATYPE(TString40)
+Q_DECLARE_METATYPE(TString50)
+Q_DECLARE_METATYPE(TString60)
+Q_DECLARE_METATYPE(TString64)
+Q_DECLARE_METATYPE(TString70)
+Q_DECLARE_METATYPE(TString80)
+Q_DECLARE_METATYPE(TString100)
+Q_DECLARE_METATYPE(TString120)
+Q_DECLARE_METATYPE(TString200)
+Q_DECLARE_METATYPE(TString255)
+Q_DECLARE_METATYPE(TString400)
+Q_DECLARE_METATYPE(TString1024)
+Q_DECLARE_METATYPE(TString1500)
+Q_DECLARE_METATYPE(TString2048)
+Q_DECLARE_METATYPE(TString4000)
 
 #endif

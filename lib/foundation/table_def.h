@@ -40,20 +40,6 @@ enum : std::uint32_t {
     cfLineNoDecimals = 1u << 6,  // the text line writes the number without decimals
 };
 
-// Data types of result fields as the query layer reports them and as the capture panels
-// name the type of a captured field.
-enum TFieldType {
-    ftUnknown,
-    ftString,
-    ftWideString,
-    ftInteger,
-    ftLargeint,
-    ftBoolean,
-    ftFloat,
-    ftDateTime,
-    ftMemo,
-};
-
 struct TTableDef;
 using TTableDefFunc = const TTableDef& (*)();
 

@@ -43,3 +43,20 @@ TEST(DateTimeTest, DateAndTimeParts)
     EXPECT_EQ(QDateTimeToDateTime(DateTimeToQDateTime(v)), v);
     EXPECT_FALSE(DateTimeToQDateTime(0).isValid());
 }
+
+TEST(DateTimeTest, RangeEndsDecodeWithTheirTimeOfDay)
+{
+    int y, m, d, h, n, s, z;
+    ASSERT_TRUE(DecodeDateTime(EncodeDateTime(1, 1, 1, 6, 0, 0, 0), y, m, d, h, n, s, z));
+    EXPECT_EQ((std::vector<int>{y, m, d, h}), (std::vector<int>{1, 1, 1, 6}));
+    ASSERT_TRUE(DecodeDateTime(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999), y, m, d, h, n, s, z));
+    EXPECT_EQ((std::vector<int>{y, m, d, h}), (std::vector<int>{9999, 12, 31, 23}));
+    EXPECT_FALSE(DecodeDateTime(-693594.0, y, m, d, h, n, s, z));
+}
+
+TEST(DateTimeTest, ShiftsRunForwardAlsoBeforeTheBaseDay)
+{
+    // 1899-12-29 06:00 plus one hour is 07:00 of that day, not 05:00.
+    EXPECT_DOUBLE_EQ(IncLinearMSecs(-1.25, 3600000), EncodeDateTime(1899, 12, 29, 7, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(IncLinearMSecs(EncodeDate(1899, 12, 30), -3600000), EncodeDateTime(1899, 12, 29, 23, 0, 0, 0));
+}

@@ -146,14 +146,6 @@ concept RecordArrayType = requires(T a) {
     a.Items;
 };
 
-// Reads a date-time from fixed character positions (0-based, -1 for a part the text does
-// not have): year 4 digits, month, day, hours, minutes and seconds 2, milliseconds 3.
-// An impossible date or time reads as 0; false when both are 0.
-struct TDateTimePositions {
-    int Year, Month, Day, Hour, Minute, Second, MSec;
-};
-bool RecordReadDateTimeAt(const QString& Text, const TDateTimePositions& Pos, TDateTime& Value);
-
 // Line and key texts of single values (record_base.cpp).
 QString RecordDoubleText(double Value, int Decimals);  // Decimals -1: fewest that read back (at most 10)
 double RecordTextToDouble(const QString& Text);
@@ -163,7 +155,6 @@ QString RecordDateTimeText(TDateTime Value);
 TDateTime RecordTextToDateTime(const QString& Text);
 QString RecordDateTimeExText(const TDateTimeEx& Value);
 void RecordTextToDateTimeEx(const QString& Text, TDateTimeEx& Value);
-QString RecordNumberPadded(std::int64_t Value, int Width, QChar Fill);
 std::int32_t RecordTextToInt32(const QString& Text);
 std::int64_t RecordTextToInt64(const QString& Text);
 

@@ -5,6 +5,8 @@
 #include "record_array.h"
 #include "record_enums.h"
 
+#include "fields.h"
+
 // One test specification
 #define TBEHTEST_FIELDS(C) \
     C(ID, Int32, 0, "", cfIdentity | cfKey) \

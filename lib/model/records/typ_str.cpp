@@ -1,23 +1,17 @@
 #include "typ_str.h"
 
 #include "conversions.h"
+#include "date_formats.h"
 #include "msg_base_intfs.h"
-#include "record_base.h"
+#include "plavrik_messages.h"
 
 namespace {
 
 constexpr int TypeTextGroup = 4;
-constexpr int CommonMessageForm = 393;
 
 QString TypeText(int _MessageNr, const char* _Default)
 {
     return MsgBase()->XMsgStr(TypeTextGroup, _MessageNr, QString::fromLatin1(_Default));
-}
-
-// Entry _Index of the common data-module messages (text _Index + 1 of their form).
-QString CommonMessage(int _Index, const char* _Default)
-{
-    return MsgBase()->XMsgStr(CommonMessageForm, _Index + 1, QString::fromLatin1(_Default));
 }
 
 struct TNumberedText {
@@ -50,8 +44,11 @@ QString TextAt(const TNumberedText (&_Table)[N], int _Index)
     return TypeText(_Table[_Index].MessageNr, _Table[_Index].Default);
 }
 
-// "YYYYMMDDhhnnss".
-constexpr TDateTimePositions DefaultDatePositions{0, 4, 6, 8, 10, 12, -1};
+const QString& DefaultDatePattern()
+{
+    static const QString pattern = QStringLiteral("YYYYMMDDhhnnss");
+    return pattern;
+}
 
 }  // namespace
 
@@ -59,11 +56,11 @@ QString PalStatusToString(TPalStatus _Status, bool _Short)
 {
     switch (_Status) {
     case PAL_STRIPPED:
-        return _Short ? CommonMessage(129, "stripped") : CommonMessage(122, "Pal. stripped");
+        return _Short ? PlavrikMessages::Text(129) : PlavrikMessages::Text(122);
     case PAL_OPEN:
-        return _Short ? CommonMessage(130, "open") : CommonMessage(123, "Pal. open");
+        return _Short ? PlavrikMessages::Text(130) : PlavrikMessages::Text(123);
     case PAL_CLOSED:
-        return _Short ? CommonMessage(131, "closed") : CommonMessage(124, "Pal. closed");
+        return _Short ? PlavrikMessages::Text(131) : PlavrikMessages::Text(124);
     }
     return QString();
 }
@@ -132,21 +129,17 @@ QString DefaultDateToStr(TDateTime _Date)
 {
     if (DateTimeToMSecs(_Date) == 0)
         return QString();
-    int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
-    DecodeDateTime(_Date, y, m, d, h, n, s, z);
-    return QString::asprintf("%04d%02d%02d%02d%02d%02d", y, m, d, h, n, s);
+    return FormatDateTime(DefaultDatePattern(), _Date);
 }
 
 TDateTime StrToDefaultDate(const QString& _Str)
 {
-    TDateTime result = 0;
-    RecordReadDateTimeAt(_Str, DefaultDatePositions, result);
-    return result;
+    return UnFormatDate(DefaultDatePattern(), _Str, false);
 }
 
 QString GenBIDAusFlaID(std::int32_t _FlaID)
 {
-    return QStringLiteral("97") + RecordNumberPadded(_FlaID, 10, u'0');
+    return QStringLiteral("97") + itoasub(_FlaID, 10, u'0');
 }
 
 QString MEGroupToStr(TUnitType _Type)
@@ -158,11 +151,11 @@ QString QCheckStatusToStr(std::int32_t _Status)
 {
     switch (_Status) {
     case 1:
-        return CommonMessage(65, "unchecked");
+        return PlavrikMessages::Text(65);
     case 2:
-        return CommonMessage(63, "OK");
+        return PlavrikMessages::Text(63);
     case 3:
-        return CommonMessage(64, "failed");
+        return PlavrikMessages::Text(64);
     default:
         return QString();
     }
@@ -172,11 +165,11 @@ QString KindFillingApproveToStr(std::int32_t _Kind)
 {
     switch (_Kind) {
     case 1:
-        return CommonMessage(59, "By scan");
+        return PlavrikMessages::Text(59);
     case 2:
-        return CommonMessage(60, "With lockmark");
+        return PlavrikMessages::Text(60);
     case 3:
-        return CommonMessage(62, "Manually");
+        return PlavrikMessages::Text(62);
     default:
         return QString();
     }
@@ -186,9 +179,9 @@ QString TypeOfBatchCreation2Str(std::int32_t _Type)
 {
     switch (_Type) {
     case 1:
-        return CommonMessage(104, "manually");
+        return PlavrikMessages::Text(104);
     case 2:
-        return CommonMessage(105, "automatically");
+        return PlavrikMessages::Text(105);
     default:
         return QString();
     }

@@ -10,10 +10,9 @@
 
 #include <cstdint>
 
-// Texts of enumerations, retest dates and barcode identifiers, and back. Translated
-// texts come from the message catalogue when they are asked for (type definitions:
-// message group 4; common data-module messages: form 393); without a catalogue they are
-// the English defaults.
+// Texts of enumerations, retest dates and barcode identifiers, and back. The texts of the
+// type definitions come from the message catalogue (group 4) when they are asked for, the
+// others are common data-module messages; without a catalogue they are English.
 
 // "Pal. stripped", "Pal. open", "Pal. closed" (short: "stripped", "open", "closed").
 QString PalStatusToString(TPalStatus _Status, bool _Short);

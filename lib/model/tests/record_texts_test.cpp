@@ -3,6 +3,7 @@
 #include "records/typ_str.h"
 
 #include "msg_base_intfs.h"
+#include "plavrik_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +162,12 @@ TEST_F(RecordTexts, EnumerationTexts)
     EXPECT_EQ(LimitKindDescription(4), QString());
     EXPECT_EQ(AnaTestFrequencyText(QStringLiteral("L")), QStringLiteral("One cylinder per national batch"));
     EXPECT_EQ(AnaTestFrequencyText(QStringLiteral("X")), QString());
-    Catalogue.Texts.insert({393, 123}, QStringLiteral("Pal. offen"));
-    EXPECT_EQ(PalStatusToString(PAL_STRIPPED, false), QStringLiteral("Pal. offen"));
+    Catalogue.Texts.insert({393, 123}, QStringLiteral("Pal. abgeräumt"));
+    PlavrikMessages::LoadMessages();
+    EXPECT_EQ(PalStatusToString(PAL_STRIPPED, false), QStringLiteral("Pal. abgeräumt"));
+    SetMsgBase(nullptr);
+    PlavrikMessages::LoadMessages();
+    EXPECT_EQ(PalStatusToString(PAL_STRIPPED, false), QStringLiteral("Pal. stripped"));
 }
 
 TEST(ProcessTypes, SetOperations)
