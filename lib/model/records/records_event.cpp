@@ -148,3 +148,12 @@ QString TFlaEvent::GetUserInfo() const
         return feUserLogin + QStringLiteral("/") + QString::number(feLoginWerk);
     return feUserLogin;
 }
+
+void TArrayBehEventFuellung::Add(const TBEHAELTER& _Beh, const TFlaEvent& _Event, const TFUELLUNG& _Fuell)
+{
+    TBehEventFuellung item;
+    item.bplBehaelter = _Beh;
+    item.bplFlaEvent = _Event;
+    item.bplFuellung = _Fuell;
+    TRecordArray::Add(item);
+}

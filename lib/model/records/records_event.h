@@ -557,6 +557,8 @@ using TBehEventFuellungFilterFunc = TRecordArray<TBehEventFuellung>::TFilterFunc
 class TArrayBehEventFuellung : public TRecordArray<TBehEventFuellung> {
 public:
     using TRecordArray::Assign;
+    // Appends one element made of the three records.
+    void Add(const TBEHAELTER& _Beh, const TFlaEvent& _Event, const TFUELLUNG& _Fuell);
 };
 
 // A cylinder row with one of its events, used where lists of events are shown with their cylinder

@@ -281,3 +281,11 @@ const std::vector<TPoolStatus>& PoolStatusTable()
     }();
     return table;
 }
+
+void TArrayAnalysenBuchungFlaEvent::Add(const TFlaEvent& _Event, const TANALYSENBUCHUNG& _Ana)
+{
+    TAnalysenbuchungFlaevent item;
+    item.afFlaevent = _Event;
+    item.afAnalysenbuchung = _Ana;
+    TRecordArray::Add(item);
+}

@@ -370,6 +370,8 @@ using TAnalysenbuchungFlaeventFilterFunc = TRecordArray<TAnalysenbuchungFlaevent
 class TArrayAnalysenBuchungFlaEvent : public TRecordArray<TAnalysenbuchungFlaevent> {
 public:
     using TRecordArray::Assign;
+    // Appends one element made of the two records.
+    void Add(const TFlaEvent& _Event, const TANALYSENBUCHUNG& _Ana);
 };
 
 // One measured value of an analysis booking

@@ -661,3 +661,33 @@ TEST_F(RecordFamilies, SearchesWithAnIndexResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordArrays, CompositeElementsFromTheirParts)
+{
+    TBEHAELTER beh = TBEHAELTER::Empty();
+    beh.b_FLAID = 3;
+    TFlaEvent event;
+    event.Init();
+    event.feEVENTID = 30;
+    TFUELLUNG filling;
+    filling.Init();
+    filling.EVID = 30;
+    TArrayBehEventFuellung a;
+    a.Add(beh, event, filling);
+    ASSERT_EQ(a.Count(), 1);
+    EXPECT_EQ(a.Items[0].bplBehaelter.b_FLAID, 3);
+    EXPECT_EQ(a.Items[0].bplFuellung.EVID, 30);
+
+    TANALYSENBUCHUNG ana;
+    ana.Init();
+    ana.ay_EVENTID = 30;
+    TArrayAnalysenBuchungFlaEvent b;
+    b.Add(event, ana);
+    ASSERT_EQ(b.Count(), 1);
+    EXPECT_EQ(b.Items[0].afFlaevent.feEVENTID, 30);
+    EXPECT_EQ(b.Items[0].afAnalysenbuchung.ay_EVENTID, 30);
+}
+
+}  // namespace
