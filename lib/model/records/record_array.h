@@ -21,6 +21,17 @@ public:
     void Init() { Items.clear(); }
     int Count() const { return static_cast<int>(Items.size()); }
 
+    // Sorts ascending by the comparator; elements of equal key keep their order. Arrays
+    // that are searched by a key they have no sort of their own for are put in that key's
+    // order with this after loading: a database's ORDER BY may collate otherwise.
+    template <class Cmp>
+    void SortWith(Cmp _Cmp)
+    {
+        if (Items.size() < 2)
+            return;
+        std::stable_sort(Items.begin(), Items.end(), [&](const T& a, const T& b) { return _Cmp(a, b) < 0; });
+    }
+
 protected:
     void Add(const T& _Reco) { Items.push_back(_Reco); }
 
@@ -53,15 +64,6 @@ protected:
             if (!Items[i].Compare(_Array.Items[i]))
                 return false;
         return true;
-    }
-
-    // Sorts ascending by the comparator; elements of equal key keep their order.
-    template <class Cmp>
-    void SortWith(Cmp _Cmp)
-    {
-        if (Items.size() < 2)
-            return;
-        std::stable_sort(Items.begin(), Items.end(), [&](const T& a, const T& b) { return _Cmp(a, b) < 0; });
     }
 
     // The first index whose element does not sort before the probe (Count when none).

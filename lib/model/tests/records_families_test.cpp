@@ -691,3 +691,23 @@ TEST(RecordArrays, CompositeElementsFromTheirParts)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordArrays, ArraysWithoutASortOfTheirOwnAreSortedByTheirSearchKey)
+{
+    // Loaded in an order where the database folded ASCII letters only.
+    TArrayVentHersteller a;
+    for (const char* key : {"ÄBC", "äbd", "ZZ", "äbc"}) {
+        TVENTHERSTELLER v;
+        v.Init();
+        v.vh_Kennung = QString::fromUtf8(key);
+        a.Add(v);
+    }
+    a.SortWith(CmpVentHerstellerKennung);
+    EXPECT_EQ(a.BinSearchByKennung(u"äBC"_qs).vh_Kennung.Content(), u"ÄBC"_qs);
+    EXPECT_EQ(a.BinSearchByKennung(u"ÄBD"_qs).vh_Kennung.Content(), u"äbd"_qs);
+    EXPECT_EQ(a.BinSearchByKennung(u"zz"_qs).vh_Kennung.Content(), u"ZZ"_qs);
+}
+
+}  // namespace
