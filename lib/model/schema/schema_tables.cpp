@@ -1,6 +1,6 @@
 #include "schema_tables.h"
 
-#include "records_all.h"
+#include "records/records_all.h"
 
 #include <vector>
 
