@@ -132,3 +132,23 @@ void TTestDatabase::CreateBookingTables() const
         q.ExecSQL();
     }
 }
+
+void TTestDatabase::CreateHistoryTables(int WhereWidth) const
+{
+    const bool mysql = FDB->DBType() == SQL_MYSQL;
+    const QString id = mysql ? QStringLiteral("INT AUTO_INCREMENT PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QString dateTime = mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME");
+    const QStringList tables{
+        QStringLiteral("CREATE TABLE histkopf (hk_ID %1, hk_tabname VARCHAR(40), hk_funcID INT, hk_key VARCHAR(60), "
+                       "hk_datum %2, hk_datum_TZO INT, hk_user VARCHAR(30), hk_pcname VARCHAR(30), hk_Where VARCHAR(%3))")
+            .arg(id, dateTime)
+            .arg(WhereWidth),
+        QStringLiteral("CREATE TABLE histzeile (hz_ID %1, hz_kopfID INT NOT NULL, hz_feld VARCHAR(30), "
+                       "hz_altwert VARCHAR(100), hz_neuwert VARCHAR(100))")
+            .arg(id)};
+    TQueryX q(*FDB);
+    for (const QString& sql : tables) {
+        q.SQL() = QStringList{sql};
+        q.ExecSQL();
+    }
+}
