@@ -900,7 +900,7 @@ void TQueryX::RunWithRetry(TRunKind Kind, bool Atomic, const std::function<void(
             Attempt(*c);
             break;
         } catch (const EDatabaseError& e) {
-            const QString message = MaskSQLSecrets(e.Message(), FDialect->BackslashEscapes());
+            const QString message = MaskSecrets(MaskSQLSecrets(e.Message(), FDialect->BackslashEscapes()));
             ToErrorLog(errorPrefix + message);
             AddSQLErrorProto(e.Message());
             const auto* lost = dynamic_cast<const EDBConnectionLost*>(&e);
@@ -1004,7 +1004,8 @@ void TQueryX::AddSQLErrorProto(const QString& Message)
     QDateTime now;
     SQLLogSwitches(&now);
     QStringList lines{QStringLiteral("/* ERROR ") + SQLLogTimeStamp(now) + QStringLiteral(" */"),
-                      MaskSQLSecrets(Message, FDialect->BackslashEscapes()), QStringLiteral("/* START ERROR SQL */")};
+                      MaskSecrets(MaskSQLSecrets(Message, FDialect->BackslashEscapes())),
+                      QStringLiteral("/* START ERROR SQL */")};
     lines << MaskedSQL() << QStringLiteral("/* STOP  ERROR SQL */");
     AppendSQLLog(SQLErrorLogFileName(), lines, IsUnicode(), QStringLiteral("TQueryX: Unable to create logfile "));
 }

@@ -79,13 +79,29 @@ public:
             }
         }
         Statement(begin, static_cast<int>(FTokens.size()));
+        // Literals and comments that are no value of a secret column may still hold
+        // "key=value" texts (connection strings): those MaskSecrets knows.
         QString out;
         out.reserve(FSQL.size());
         for (const TSQLToken& t : std::as_const(FAll)) {
-            if (FMasked.contains(t.Start) && StringTokenValue(FSQL, t).size() > 0)
-                out += QStringLiteral("'") + SecretMask() + QStringLiteral("'");
-            else
+            if (t.Kind == TSQLToken::tkString) {
+                const QString value = StringTokenValue(FSQL, t);
+                if (value.isEmpty()) {
+                    out += t.Text(FSQL);
+                } else if (FMasked.contains(t.Start)) {
+                    out += u'\'' + SecretMask() + u'\'';
+                } else {
+                    QString masked = MaskSecrets(value);
+                    if (masked == value)
+                        out += t.Text(FSQL);
+                    else
+                        out += u'\'' + masked.replace(u'\'', QStringLiteral("''")) + u'\'';
+                }
+            } else if (t.Kind == TSQLToken::tkComment) {
+                out += MaskSecrets(t.Text(FSQL).toString());
+            } else {
                 out += t.Text(FSQL);
+            }
         }
         return out;
     }
@@ -192,6 +208,9 @@ private:
         const bool rowSecret = kv && StringsNameSecret(Begin, End);
         if (Word(Begin, u"insert"))
             Insert(Begin, End, kv);
+        for (int i = Begin; i + 2 < End; ++i)
+            if (Word(i, u"identified") && Word(i + 1, u"by"))
+                MaskStrings(i + 2, i + 3);
         for (int i = Begin; i + 1 < End; ++i) {
             if (!IsName(FTokens[i]))
                 continue;
@@ -285,7 +304,7 @@ QString MaskSQLSecrets(const QString& SQL, bool BackslashEscapes)
 {
     if (SQL.isEmpty())
         return SQL;
-    return MaskSecrets(TSQLMasker(SQL, BackslashEscapes).Result());
+    return TSQLMasker(SQL, BackslashEscapes).Result();
 }
 
 void MaskSecretFields(const QStringList& Names, QStringList& Values)

@@ -22,8 +22,9 @@ bool IsSecretColumn(const QString& Table, const QString& Column, const QStringLi
 bool IsNamingColumn(const QString& Table, const QString& Column);
 
 // The SQL text with the literals of secret values replaced by '***': values compared with
-// or assigned to a secret column, inserted into one, and the values of settings whose
-// class, section or key names a secret; then everything MaskSecrets hides.
+// or assigned to a secret column, inserted into one, the values of settings whose class,
+// section or key names a secret, and passwords of logins; inside the other literals and
+// comments what MaskSecrets hides.
 QString MaskSQLSecrets(const QString& SQL, bool BackslashEscapes = false);
 
 // The values of one result row with those of secrets replaced: columns that name a
