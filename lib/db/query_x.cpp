@@ -98,14 +98,14 @@ void TQueryX::SetWhereClause(const QString& Value)
     FWhereClause = Value;
     FHistoryWhere = Value.mid(6, 1000);
     if (FStoreHistory)
-        HistoryModule();
+        DHistory();
 }
 
 void TQueryX::SetStoreHistory(bool Value)
 {
     FStoreHistory = Value;
     if (Value)
-        HistoryModule();
+        DHistory();
 }
 
 void TQueryX::SetDefaultQuietMode(bool Value)
@@ -136,7 +136,7 @@ bool TQueryX::IsUnicode() const
     return VDBBase ? VDBBase->IsUnicode() : FUnicodeDB;
 }
 
-TDHistory& TQueryX::HistoryModule()
+TDHistory& TQueryX::DHistory()
 {
     if (!FDHistory)
         FDHistory = std::make_unique<TDHistory>(*this);
@@ -1133,7 +1133,7 @@ bool TQueryX::ExecUpdate()
         else
             RunBatch(batch, {}, true);
         if (!messages.isEmpty())
-            HistoryModule().SendHistoryToServer(messages);
+            DHistory().SendHistoryToServer(messages);
         return true;
     }
     if (HasBlobs())
@@ -1356,7 +1356,7 @@ void TQueryX::InsertHistoryTo(TSQLBatch& Target, QStringList* Messages)
     if (!FStoreHistory)
         return;
     try {
-        TDHistory& h = HistoryModule();
+        TDHistory& h = DHistory();
         THistKopf head = HistoryHead(FTableName, FLastHistoryFunktion, FHistoryKey, FHistoryWhere, FHistoryUser);
         head.hk_KeyVariable = FHistoryKeyVariable;
         head.hk_WhereVariable = FHistoryWhereVariable;
@@ -1401,7 +1401,7 @@ void TQueryX::InsertHistory(bool _AddSqlBuffer)
         InsertHistoryTo(batch, toServer);
         try {
             if (!batch.IsEmpty())
-                HistoryModule().WriteBatch(batch);
+                DHistory().WriteBatch(batch);
         } catch (const std::exception& e) {
             ToErrorLog(QStringLiteral("InsertHistory: ") + ExceptionMessage(e));
         }
@@ -1409,7 +1409,7 @@ void TQueryX::InsertHistory(bool _AddSqlBuffer)
     FHistoryKeyVariable.clear();
     FHistoryWhereVariable.clear();
     if (!messages.isEmpty())
-        HistoryModule().SendHistoryToServer(messages);
+        DHistory().SendHistoryToServer(messages);
 }
 
 void TQueryX::DeleteToHistory(const QString& TabName, const QString& WhereClause, bool _AddSqlBuffer)
@@ -1421,7 +1421,7 @@ void TQueryX::DeleteToHistory(const QString& TabName, const QString& WhereClause
         return;
     }
     CheckSQLIdentifier(TabName, QStringLiteral("Table"));
-    TDHistory& h = HistoryModule();
+    TDHistory& h = DHistory();
     const bool toServer = HistoryToServer();
     const bool write = !toServer && h.HistoryWriting();
     QStringList messages;
@@ -1450,7 +1450,7 @@ void TQueryX::DeleteToHistory(const QString& TabName, const QString& WhereClause
                     continue;
                 THistLine line;
                 line.Column = names[i];
-                line.OldValue = LoadField(field);
+                line.OldValue = field.IsNull() ? QString() : LoadField(field);
                 if (line.OldValue.isEmpty())
                     continue;
                 const THistzeile z = HistoryLine(TabName, line, rowTexts);

@@ -248,6 +248,8 @@ public:
     // logged and never fails the change it belongs to. Secret values are recorded as
     // changed without their values.
     void InsertHistory(bool _AddSqlBuffer = false);
+    // The history module of this object (created on first use).
+    TDHistory& DHistory();
     // Called before a delete: records the rows that WhereClause ("where ...") selects in
     // TabName as deleted, with their values as old values; into this object's batch with
     // _AddSqlBuffer, else at once. Failures reach the caller.
@@ -333,7 +335,6 @@ private:
     void AddSQLProto(bool Start);
     void AddSQLErrorProto(const QString& Message);
     void BindQuery();
-    TDHistory& HistoryModule();
     // The history of the statement last built into a batch (nothing when history is off).
     void InsertHistoryTo(TSQLBatch& Target, QStringList* Messages);
     // Requests the server-time variables that the history head needs in this object's batch.
