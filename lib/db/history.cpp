@@ -237,6 +237,8 @@ void TDHistory::DataModuleCreate()
         try {
             qSQL->SQL() = QStringList{QStringLiteral("select * from histkopf where 0=1")};
             qSQL->Open();
+        } catch (const EDBConnectionLost&) {
+            return;  // no answer: a later module looks again, and until then history is written
         } catch (const std::exception&) {
             ToErrorLog(QStringLiteral("Table HistKopf not existing."), LOG_VERBOSE);
             t.Missing = true;

@@ -1239,6 +1239,7 @@ void TQueryX::CommitTransaction()
         VQuery->CommitTransaction();
     } catch (const std::exception& e) {
         ToErrorLog(QStringLiteral("Commit failed: ") + ExceptionMessage(e));
+        AddSQLErrorProto(ExceptionMessage(e));
         EndTransaction();  // the connection has rolled the transaction back
         throw;
     }
@@ -1247,6 +1248,7 @@ void TQueryX::CommitTransaction()
 
 void TQueryX::Rollback()
 {
+    AddSQLErrorProto(QStringLiteral("ROLLBACK"));
     try {
         VQuery->RollBack();
     } catch (const std::exception& e) {
@@ -1338,8 +1340,8 @@ THistzeile HistoryLine(const QString& Table, const THistLine& Line, const QStrin
         return z;
     }
     z.Sethz_altwert(Line.OldValue);
+    z.FNewValueNoQuotes = Line.NewWithoutQuotes;  // before the value: an expression is not cut
     z.Sethz_neuwert(Line.NewValue);
-    z.FNewValueNoQuotes = Line.NewWithoutQuotes;
     return z;
 }
 
@@ -1357,7 +1359,8 @@ void TQueryX::InsertHistoryTo(TSQLBatch& Target, QStringList* Messages)
         return;
     try {
         TDHistory& h = DHistory();
-        THistKopf head = HistoryHead(FTableName, FLastHistoryFunktion, FHistoryKey, FHistoryWhere, FHistoryUser);
+        THistKopf head = HistoryHead(FTableName, FLastHistoryFunktion, FHistoryKey,
+                                     MaskSQLSecrets(FHistoryWhere, FDialect->BackslashEscapes()), FHistoryUser);
         head.hk_KeyVariable = FHistoryKeyVariable;
         head.hk_WhereVariable = FHistoryWhereVariable;
         QStringList rowTexts{FHistoryKey, FHistoryWhere};
@@ -1426,7 +1429,8 @@ void TQueryX::DeleteToHistory(const QString& TabName, const QString& WhereClause
     const bool write = !toServer && h.HistoryWriting();
     QStringList messages;
     TSQLBatch part;
-    const THistKopf head = HistoryHead(TabName, 3, FHistoryKey, FHistoryWhere, FHistoryUser);
+    const THistKopf head =
+        HistoryHead(TabName, 3, FHistoryKey, MaskSQLSecrets(FHistoryWhere, FDialect->BackslashEscapes()), FHistoryUser);
     if (toServer)
         messages.append(QStringLiteral("K\t") + THISTKOPFToStr(head));
     else if (write)

@@ -183,11 +183,12 @@ TEST_P(HistoryTest, SecretsAreRecordedWithoutTheirValues)
     TQueryX q(DB());
     q.SetStoreHistory(true);
     q.SetTableName(QStringLiteral("MASTAMM"));
-    q.SetWhereClause(QStringLiteral("WHERE LAUFNUMMER = 7"));
+    q.SetWhereClause(QStringLiteral("WHERE LAUFNUMMER = 7 and SPasswort = '1F2E'"));
     q.AddHistStr(QStringLiteral("SPasswort"), QStringLiteral("9A8B"), QStringLiteral("1F2E"));
     q.AddHistStr(QStringLiteral("LOGIN"), QStringLiteral("hub"), QStringLiteral("hu"));
     q.ExecUpdate();
     EXPECT_EQ(Scalar(QStringLiteral("select SPasswort from MASTAMM")), QStringLiteral("9A8B"));
+    EXPECT_EQ(Scalar(QStringLiteral("select hk_Where from histkopf")), QStringLiteral("LAUFNUMMER = 7 and SPasswort = '***'"));
     EXPECT_EQ(HeadLines(LastHead()), (QStringList{QStringLiteral("SPasswort\t***\t***"), QStringLiteral("LOGIN\thu\thub")}));
 
     for (const char* key : {"Downloadpasswordcrypt", "Maxlen"}) {
