@@ -20,24 +20,14 @@ std::int64_t TimeOfDayMSecs(TDateTime Value)
     return std::llround(Value * MSecsPerDay);
 }
 
-// The UTC instant of a change in Year: the weekday DOW (0 = Sunday) of Month, its
-// Occurrence-th (5: the last) one, plus the UTC time of day of which only the fraction
-// counts, sign kept (a negative time falls on the day before). 0 for an impossible rule.
+// The UTC instant of a change in Year: the change day (DSTChangeDate) plus the UTC time of
+// day of which only the fraction counts, sign kept (a negative time falls on the day before).
+// 0 for an impossible rule.
 std::int64_t ChangeInstantMSecs(int Year, int Month, int DOW, int Occurrence, std::int64_t UTCTimeOfDayMSecs)
 {
-    if (Month < 1 || Month > 12 || DOW < 0 || DOW > 6)
+    const QDate day = DSTChangeDate(Year, Month, DOW, Occurrence);
+    if (!day.isValid())
         return 0;
-    QDate day;
-    if (Occurrence == 5) {
-        day = QDate(Year, Month, QDate(Year, Month, 1).daysInMonth());
-        while (day.dayOfWeek() % 7 != DOW)
-            day = day.addDays(-1);
-    } else {
-        day = QDate(Year, Month, 1);
-        while (day.dayOfWeek() % 7 != DOW)
-            day = day.addDays(1);
-        day = day.addDays((Occurrence - 1) * 7);
-    }
     return DateTimeToLinearMSecs(QDateToDateTime(day)) + UTCTimeOfDayMSecs % MSecsPerDayInt;
 }
 
@@ -86,6 +76,24 @@ std::int16_t SystemOffsetAt(TDateTime UTC)
 }
 
 }  // namespace
+
+QDate DSTChangeDate(int Year, int Month, int DOW, int Occurrence)
+{
+    if (Month < 1 || Month > 12 || DOW < 0 || DOW > 6)
+        return QDate();
+    QDate day;
+    if (Occurrence == 5) {
+        day = QDate(Year, Month, QDate(Year, Month, 1).daysInMonth());
+        while (day.dayOfWeek() % 7 != DOW)
+            day = day.addDays(-1);
+    } else {
+        day = QDate(Year, Month, 1);
+        while (day.dayOfWeek() % 7 != DOW)
+            day = day.addDays(1);
+        day = day.addDays((Occurrence - 1) * 7);
+    }
+    return day;
+}
 
 // ---- TTimeZoneInformation ------------------------------------------------------------
 
@@ -291,9 +299,7 @@ TTimeZoneInformation TimeZoneInfoFromSystem(const QString& Name, int Year)
     return z;
 }
 
-// ---- TDTimeZoneInformation -----------------------------------------------------------
-
-void TDTimeZoneInformation::LoadTimeZones()
+QList<TTimeZoneInformation> SystemTimeZones(int Year)
 {
     QSet<QString> seen;
     QStringList names;
@@ -305,11 +311,20 @@ void TDTimeZoneInformation::LoadTimeZones()
         }
     }
     names.sort(Qt::CaseInsensitive);
-    const int year = QDate::currentDate().year();
+    QList<TTimeZoneInformation> zones;
+    for (const QString& name : names)
+        zones << TimeZoneInfoFromSystem(name, Year);
+    return zones;
+}
+
+// ---- TDTimeZoneInformation -----------------------------------------------------------
+
+void TDTimeZoneInformation::LoadTimeZones()
+{
+    const QList<TTimeZoneInformation> zones = SystemTimeZones(QDate::currentDate().year());
     const std::unique_lock<std::shared_mutex> lock(VSync);
     VTZList.Init();
-    for (const QString& name : names) {
-        TTimeZoneInformation z = TimeZoneInfoFromSystem(name, year);
+    for (const TTimeZoneInformation& z : zones) {
         if (z.tz_NameReg.Content().isEmpty())
             ToErrorLog(QStringLiteral("War NIX"));
         VTZList.Add(z);

@@ -94,6 +94,14 @@ private:
 // An unknown zone gives an Init record.
 TTimeZoneInformation TimeZoneInfoFromSystem(const QString& Name, int Year);
 
+// Every zone of the system's zone data, one per Windows zone name (sorted by that name),
+// with the rules of Year.
+QList<TTimeZoneInformation> SystemTimeZones(int Year);
+
+// The day of a daylight-saving change: the weekday DOW (0 = Sunday) of Month in Year, its
+// Occurrence-th one (5: the last one of the month). Invalid for an impossible rule.
+QDate DSTChangeDate(int Year, int Month, int DOW, int Occurrence);
+
 // The list of all zones of the system's zone data: one per Windows zone name.
 class TDTimeZoneInformation {
 public:

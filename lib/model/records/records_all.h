@@ -1,0 +1,232 @@
+#ifndef MODEL_RECORDS_RECORDS_ALL_H
+#define MODEL_RECORDS_RECORDS_ALL_H
+
+#include "global_texts.h"
+#include "records_cylinder.h"
+#include "records_identity.h"
+#include "records_event.h"
+#include "records_test_spec.h"
+#include "records_retest.h"
+#include "records_gas.h"
+#include "records_catalogue.h"
+#include "records_plant.h"
+#include "records_pallet.h"
+#include "records_accessory.h"
+#include "records_cost.h"
+#include "records_batch.h"
+#include "records_filling_control.h"
+#include "records_pallet_event.h"
+#include "records_status_code.h"
+#include "records_cylinder_note.h"
+#include "records_data_export.h"
+#include <span>
+
+// Every record type, in the order of its family; R(Type) for each.
+#define VREK_ALL_RECORDS(R) \
+    R(TBEHAELTER) \
+    R(TBEHSTATUS) \
+    R(TBehTyp) \
+    R(TLoadOption) \
+    R(TCheckBehStatus) \
+    R(TBehSperre) \
+    R(TBehaelterFlaEvent) \
+    R(THerstNr) \
+    R(TFlascheNum) \
+    R(TUmstanzSatz) \
+    R(TUmstanzHNr) \
+    R(TBCZUORDNUNG) \
+    R(TArtikelhist) \
+    R(TExterndaten) \
+    R(TBasedataDefBID) \
+    R(TBarcodeClassification) \
+    R(TBIDBEREICH) \
+    R(TBIDBEREICHMUSTER) \
+    R(TBidRangeCCODE) \
+    R(TKISTENNUMMER) \
+    R(TUnitsDefault) \
+    R(TBehaelterDefault) \
+    R(TBehaelterDefaultCylinder) \
+    R(TBehZubehoerDefault) \
+    R(TWertUnit) \
+    R(TFlaEvent) \
+    R(TEventText) \
+    R(TAccEventText) \
+    R(TFUELLUNG) \
+    R(TFUELLUNGABLAUF) \
+    R(TFUELLUNG202) \
+    R(TFUELLSUMME) \
+    R(TACETONIERUNG) \
+    R(TCO2FUELL) \
+    R(TLeistungsbuchung) \
+    R(TLeistungsZeile) \
+    R(TFlaKontoZeile) \
+    R(TFlaschenLeistung) \
+    R(TWerkAbgang) \
+    R(TWerkruecklauf) \
+    R(TKontrollNr) \
+    R(TKONTROLLBUCHUNG) \
+    R(TAUSGABEKONTROLLE) \
+    R(TFuellWarteSchlange) \
+    R(TFuellWarteSchlangeBeh) \
+    R(TBehFws) \
+    R(TBehEventFuellung) \
+    R(TBEHTEST) \
+    R(TBehTestZuBeh) \
+    R(TBehTestZuBehRange) \
+    R(TTBSCheck) \
+    R(TERFASSUNGSREGEL) \
+    R(TERFASSUNGSREGELFELD) \
+    R(TErfRegelZubehoer) \
+    R(TErfRegelZubehoerFeld) \
+    R(TErfassungsPanel) \
+    R(TPRUEFUNG) \
+    R(TPruefAblaufSatz) \
+    R(TDruckAblaufSatz) \
+    R(TAblaufRegel) \
+    R(TVIVUREVE) \
+    R(TVIVUREVEKOPF) \
+    R(TVIVUREVEZEILE) \
+    R(TUltrasonicRetest) \
+    R(TVisualRetest) \
+    R(TGenericRetest) \
+    R(TPrueflos) \
+    R(TPruefLosBeh) \
+    R(TMEEINHEIT) \
+    R(TGASCHEM) \
+    R(TGasart) \
+    R(TGASKOMPONENTE) \
+    R(TGASARTGRUPPE) \
+    R(TGasdowngrade) \
+    R(TGAWSchritt) \
+    R(TGAWRegel) \
+    R(TVOLUMENWERTE) \
+    R(TGASVERUNREINIGUNG) \
+    R(TGASANALYSE) \
+    R(TANALYSENBUCHUNG) \
+    R(TAnalysenbuchungFlaevent) \
+    R(TANALYSENWERTE) \
+    R(TAnaWarteSchlange) \
+    R(TRunningAnaPoolNo) \
+    R(TPoolDetail) \
+    R(TBehEventFuellungPoolNoDetail) \
+    R(TPoolStatus) \
+    R(THERSTELLER) \
+    R(TVENTHERSTELLER) \
+    R(TVENTILTYPEN) \
+    R(TVentilGewinde) \
+    R(TSeitenstutzen) \
+    R(TLACKIERUNG) \
+    R(TMATERIALCODE) \
+    R(TBODENFORM) \
+    R(THALSRING) \
+    R(TBEHABNAHME) \
+    R(TBEHKLASSE) \
+    R(TLOESUNGSMITTEL) \
+    R(TMASSELOESUNGSMITTEL) \
+    R(TBEHMASSE) \
+    R(TBEHMARKEN) \
+    R(TBehZuBauType) \
+    R(TValvePart) \
+    R(TSTAMMSUB) \
+    R(TLang) \
+    R(TTransaktionsTyp) \
+    R(TBlockVal) \
+    R(TWerke) \
+    R(TCLIENTWERK) \
+    R(TWerkZuordnung) \
+    R(TFUELLSTELLE) \
+    R(TLinkFuellStDruckSt) \
+    R(TFillingArea) \
+    R(TKunde) \
+    R(TKundenAdressBlock) \
+    R(TKundeQuery) \
+    R(TMASTAMM) \
+    R(TPasswortHist) \
+    R(TBENUTZERGRP) \
+    R(TLinkMAGruppe) \
+    R(TUSERINFO) \
+    R(TUSERINFOLINE) \
+    R(TClientLog) \
+    R(TInventurKopf) \
+    R(TINVENTUR) \
+    R(TPaletten) \
+    R(TPalettenTyp) \
+    R(TPalEvent) \
+    R(TPalReviKopf) \
+    R(TPalReviZeile) \
+    R(TPalLeistung) \
+    R(TZPALETTE) \
+    R(TBehPalette) \
+    R(TChargengueltigkeit) \
+    R(TBatchPrinterDef) \
+    R(TPrinterLog) \
+    R(TFRDailyReport) \
+    R(TFRWeeklyReport) \
+    R(TBehZubehoer) \
+    R(TAccEvent) \
+    R(TAccVivureveHead) \
+    R(TAccVivureveDetail) \
+    R(TAccBatch) \
+    R(TAccLockReason) \
+    R(TSparePart) \
+    R(TMaintBids) \
+    R(TServiceStep) \
+    R(TServiceStepResult) \
+    R(TServiceStepValue) \
+    R(TMaintenanceSteps) \
+    R(TMaintenanceRule) \
+    R(TKOSTENSTELLE) \
+    R(TKOSTENHAUPTGRUPPE) \
+    R(TZEITERFASSUNG) \
+    R(TRESSOURCENDEF) \
+    R(TRESSOURCEN) \
+    R(TResMonatsBuch) \
+    R(TExtendedReport) \
+    R(TExtendedReportQuery) \
+    R(TExtendedReportParam) \
+    R(TABFRAGEANWEISUNG) \
+    R(TSapMaterialQuery) \
+    R(TSapMaterial) \
+    R(TVSapArtikel) \
+    R(TSAPResult) \
+    R(TNIArtikel) \
+    R(TCCH_Behaelter) \
+    R(TCCH_BehaelterFilter) \
+    R(TCCH_Aktion) \
+    R(TBatchesDef) \
+    R(TLinkUsedBatches) \
+    R(TBatchDependencies) \
+    R(TBatchStatusQuery) \
+    R(TBatchExpirationQuery) \
+    R(TBatchNo) \
+    R(TBatchLabelMaterialCount) \
+    R(TFillingControl_Steps) \
+    R(TFillingControl) \
+    R(TFillingControl_Values) \
+    R(TStartFillCount) \
+    R(TPalEventLines) \
+    R(TPalEventLineBehaelter) \
+    R(TPalletizing) \
+    R(TPalReturnEvent) \
+    R(TPalDeliveryEvent) \
+    R(TPalEventRetest) \
+    R(TPalTestPeriodRules) \
+    R(TPalTypeConstraints) \
+    R(TTechnicalStatusCode) \
+    R(TGascodeRelation) \
+    R(TBehTestSAPMapping) \
+    R(TCylinderNote) \
+    R(TCylinderNoteEvent) \
+    R(TBundleChangeDetail) \
+    R(TBundlePassport) \
+    R(TAccManuKey) \
+    R(TAccHerstNr) \
+    R(TNIArtikelAutoShipment) \
+    R(TBehaelterANDStatus) \
+    R(TDataExportDefinition) \
+    R(TDataExportProcess)
+
+// The descriptions of every record type, in the same order.
+std::span<const TTableDefFunc> AllRecordDefs();
+
+#endif
