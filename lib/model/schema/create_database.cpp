@@ -1,0 +1,233 @@
+#include "create_database.h"
+
+#include "db_base.h"
+#include "dm_para.h"
+#include "error_log.h"
+#include "exceptions.h"
+#include "password_hash.h"
+#include "program_functions.h"
+#include "query_x.h"
+#include "schema_ddl.h"
+#include "schema_tables.h"
+#include "time_zone_table.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The view of the cylinder account: the event columns, the six columns taken from the
+// event's detail row by kind, then the login plant and the offsets. The column order is
+// part of the contract: readers on every kind but SQL Server select "*".
+QString FlaKontoSelect()
+{
+    return QStringList{
+        u"SELECT E.EVENTID AS EventID, E.FLAID AS FlaID, E.EVENTART AS EventArt, E.EVENTNUM AS EventNum,"_s,
+        u"\tE.DATUM AS Datum, E.INFO AS Info, E.BuchDatum AS BuchDatum, E.UserLogin AS UserLogin, E.Werk AS Werk,"_s,
+        u"\tE.AnSAP AS AnSAP, E.Ungueltig AS UnGueltig, E.BestVL AS BestVL, E.VirtBU AS VirtBu, E.SFKZ AS SFKZ,"_s,
+        u"\tE.BATCHKZ AS BatchKZ, E.Sperre AS Sperre, E.AnaPoolNr AS AnaPoolNr, E.AnaEVID AS AnaEVID,"_s,
+        u"\tCASE E.EVENTART WHEN 'Z' THEN R.KundeNr WHEN 'L' THEN A.KundeNr WHEN 'K' THEN K.KundeVon ELSE NULL END AS KundeVon,"_s,
+        u"\tCASE E.EVENTART WHEN 'Z' THEN R.KundeNr WHEN 'L' THEN A.KundeNr WHEN 'K' THEN K.KundeAn ELSE NULL END AS KundeAn,"_s,
+        u"\tCASE E.EVENTART WHEN 'Z' THEN R.RSNummer WHEN 'L' THEN A.LFNummer WHEN 'K' THEN K.KSNummer ELSE NULL END AS RefNum,"_s,
+        u"\tCASE E.EVENTART WHEN 'Z' THEN '0' WHEN 'L' THEN '0' WHEN 'K' THEN K.KSNummer ELSE NULL END AS KSNummer,"_s,
+        u"\tCASE WHEN E.EVENTART = 'Z' AND R.VollRet IN (1, 3) THEN 1 ELSE 0 END AS VollRet,"_s,
+        u"\tCASE E.EVENTART WHEN 'Z' THEN R.KZ_Miete WHEN 'L' THEN A.MZKenn WHEN 'K' THEN K.MZKenn"_s,
+        u"\t\tWHEN 'O' THEN (SELECT S.se_Value FROM StartFillCount S WHERE S.se_EVID = E.EVENTID) ELSE NULL END AS KZMiete,"_s,
+        u"\tCASE WHEN E.EVENTART = '1' AND COALESCE(E.EVENTNUM, 0) = 0 THEN COALESCE((SELECT MIN(PA.ERGEBNIS)"_s,
+        u"\t\tFROM Pruefung P JOIN PrAblauf PA ON PA.PRUEFID = P.PRUEFID WHERE P.EVENTID = E.EVENTID"_s,
+        u"\t\tAND P.PRUEFID = (SELECT MIN(P2.PRUEFID) FROM Pruefung P2 WHERE P2.EVENTID = E.EVENTID)), '') ELSE '' END AS RetestResult,"_s,
+        u"\tE.LoginWerk AS LoginWerk, E.DATUM_TZO AS Datum_TZO, E.BuchDatum_TZO AS BuchDatum_TZO, E.AnSAP_TZO AS AnSap_TZO"_s,
+        u"FROM FLAEVENT E"_s,
+        u"LEFT JOIN Werkruecklauf R ON E.EVENTART = 'Z' AND R.EVID = E.EVENTID"_s,
+        u"LEFT JOIN WERKABGANG A ON E.EVENTART = 'L' AND A.EVID = E.EVENTID"_s,
+        u"LEFT JOIN KONTROLLBUCHUNG K ON E.EVENTART = 'K' AND K.EVID = E.EVENTID"_s,
+    }
+        .join(u'\n');
+}
+
+// The table.column pairs the views read.
+const char* const ViewColumns[][2] = {
+    {"FLAEVENT", "EVENTID"},       {"FLAEVENT", "LoginWerk"},   {"Werkruecklauf", "KundeNr"},
+    {"Werkruecklauf", "RSNummer"}, {"Werkruecklauf", "VollRet"}, {"Werkruecklauf", "KZ_Miete"},
+    {"WERKABGANG", "KundeNr"},     {"WERKABGANG", "LFNummer"},  {"WERKABGANG", "MZKenn"},
+    {"KONTROLLBUCHUNG", "KundeVon"}, {"KONTROLLBUCHUNG", "KundeAn"}, {"KONTROLLBUCHUNG", "KSNummer"},
+    {"KONTROLLBUCHUNG", "MZKenn"}, {"StartFillCount", "se_Value"}, {"Pruefung", "PRUEFID"},
+    {"PrAblauf", "ERGEBNIS"},
+};
+
+const TTableDef* FindTable(const QString& Name)
+{
+    for (const TTableDefFunc def : AllSchemaTables())
+        if (Name.compare(QLatin1String(def().TableName), Qt::CaseInsensitive) == 0)
+            return &def();
+    return nullptr;
+}
+
+// Raises when a column the views read is not described.
+void CheckViewColumns()
+{
+    QStringList missing;
+    for (const auto& pair : ViewColumns) {
+        const TTableDef* table = FindTable(QString::fromLatin1(pair[0]));
+        if (!table || !FindColumn(*table, QString::fromLatin1(pair[1])))
+            missing << QString::fromLatin1(pair[0]) + u'.' + QString::fromLatin1(pair[1]);
+    }
+    if (!missing.isEmpty())
+        throw EDatabaseError(u"The view VFlaKonto reads columns that the schema does not describe: "_s
+                             + missing.join(u", "_s));
+}
+
+void Run(TQueryX& q, const QString& SQL)
+{
+    try {
+        q.SQL() = QStringList{SQL};
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        throw EDatabaseError(u"Creating the database failed: "_s + ExceptionMessage(e) + u"\n"_s + SQL);
+    }
+}
+
+// The id of this computer's zone in the zone table (filled from the system's zones first),
+// 0 (the server's own zone) when it is not there.
+std::int32_t ThisComputersZoneID(TDDBBase& DB)
+{
+    TDTimeZoneInformationSQL zones(DB);
+    zones.UpdateTimeZoneTable();
+    const QString windows = QTimeZone::ianaIdToWindowsId(QTimeZone::systemTimeZoneId());
+    if (windows.isEmpty())
+        return 0;
+    TQueryX q(DB);
+    q.SQL() = QStringList{u"select tz_ID from TimeZoneInformation where tz_NameReg = '"_s + q.StrToSQLStr(windows)
+                          + u"' order by tz_ID"_s};
+    q.Open();
+    return q.Eof() ? 0 : q.Fields()[0].AsInteger();
+}
+
+void CheckOptions(const TCreateDatabaseOptions& Options)
+{
+    static const QRegularExpression country(u"^[A-Za-z]{2}$"_s);
+    if (!country.match(Options.CountryCode).hasMatch())
+        throw EDatabaseError(u"The default country code must be two letters, not \"%1\""_s.arg(Options.CountryCode));
+    const QString login = Options.AdminLogin.trimmed();
+    if (login.isEmpty() || login.size() > 10)
+        throw EDatabaseError(u"The administrator's login must have 1 to 10 characters"_s);
+    if (!Options.AdminPassword.isEmpty()) {
+        const TTableDef* users = FindTable(u"MaStamm"_s);
+        const TColumnDef* column = users ? FindColumn(*users, u"SPasswort"_s) : nullptr;
+        if (!column || column->Length < PasswordHashMaxLength)
+            throw EDatabaseError(
+                u"The password column MaStamm.SPasswort is too narrow for a password hash; give no password "
+                "and set it at the first login"_s);
+    }
+}
+
+void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)
+{
+    TDMPara para(DB);
+    const auto check = [](bool Ok, const QString& What) {
+        if (!Ok)
+            throw EDatabaseError(u"Creating the database failed: "_s + What + u" could not be written"_s);
+    };
+    check(para.XSetInteger(u"MANDANT"_s, u"VERSION"_s, u"CURRENTDB"_s, NewestSchemaVersion, false), u"the schema version"_s);
+    check(para.XSetBoolean(u"MANDANT"_s, u"VERSION"_s, u"UPDATERUNNING"_s, false, false), u"the update mark"_s);
+    check(para.XSetString(u"DEFAULTS"_s, u"BEHAELTER"_s, u"CCode"_s, Options.CountryCode.toUpper(), false),
+          u"the default country code"_s);
+
+    TQueryX q(DB);
+    q.ClearAdd();
+    q.SetTableName(u"WERKE"_s);
+    q.AddLongZ(u"wk_WerkNr"_s, 1);
+    q.AddStr(u"wk_Bezeichnung"_s, u"Plant 1"_s);
+    q.AddStr(u"wk_CCODE"_s, Options.CountryCode.toUpper());
+    q.AddLongZ(u"wk_TimeZoneID"_s, ThisComputersZoneID(DB));
+    q.ExecInsert();
+
+    q.ClearAdd();
+    q.SetTableName(u"BENUTZERGRP"_s);
+    q.AddStr(u"bg_Gruppe"_s, u"ADMIN"_s);
+    q.AddStr(u"bg_Beschreibung"_s, u"Administrators"_s);
+    q.AddLongZ(u"bg_Level"_s, 1);
+    q.ExecInsert();
+
+    q.ClearAdd();
+    q.SetTableName(u"MaStamm"_s);
+    q.AddLongZ(u"LAUFNUMMER"_s, 1);
+    q.AddStr(u"NACHNAME"_s, u"Administrator"_s);
+    q.AddStr(u"BENUTZERNAME"_s, u"Administrator"_s);
+    q.AddStr(u"Login"_s, Options.AdminLogin.trimmed());
+    q.AddLongZ(u"WerksNummer"_s, 1);
+    q.AddLongZ(u"USERLEVEL"_s, 1);
+    q.AddBool(u"Ausgeschieden"_s, false);
+    q.AddBool(u"Sperre"_s, false);
+    q.AddLongZ(u"FalscheAnmeldung"_s, 0);
+    q.AddBool(u"FixesPasswort"_s, false);
+    if (Options.AdminPassword.isEmpty()) {
+        q.AddBool(u"NeuesPasswort"_s, true);
+    } else {
+        q.AddStr(u"SPasswort"_s, HashUserPassword(Options.AdminPassword));
+        q.AddBool(u"NeuesPasswort"_s, false);
+        q.AddServerDateTime(u"LetztesPasswort"_s, TZID_LOCAL);
+    }
+    q.ExecInsert();
+
+    q.ClearAdd();
+    q.SetTableName(u"LinkMaGruppe"_s);
+    q.AddLongZ(u"lm_MAID"_s, 1);
+    q.AddStr(u"lm_Gruppe"_s, u"ADMIN"_s);
+    q.ExecInsert();
+}
+
+}  // namespace
+
+QStringList CreateViewsSQL(TSQLType Kind)
+{
+    const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(Kind);
+    return {u"CREATE VIEW "_s + ddl->Quote(u"VFlaKonto"_s) + u" AS\n"_s + FlaKontoSelect()};
+}
+
+QStringList CreateDatabaseScript(TSQLType Kind)
+{
+    CheckViewColumns();
+    const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(Kind);
+    QStringList script = ddl->CreateSchemaSQL(AllSchemaTables(), AllSchemaIndexes(), AllColumnDefaults());
+    const std::unique_ptr<TTimeZoneTableSQL> zones = CreateTimeZoneTableSQL(Kind);
+    if (!FindTable(u"TimeZoneInformation"_s))
+        script << zones->CreateTableSQL();
+    script << zones->CreateFunctionsSQL({});
+    script << CreateProgramFunctionsSQL(Kind)->CreateSQL();
+    script << CreateViewsSQL(Kind);
+    return script;
+}
+
+void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options)
+{
+    if (!DB.ValidDB())
+        throw EDatabaseError(u"There is no database connection to create the database on"_s);
+    CheckOptions(Options);
+    QStringList tables;
+    DB.GetTableNames(tables, false);
+    if (!tables.isEmpty())
+        throw EDatabaseError(u"The database already holds %1 tables or views; a new database is only created in an "
+                             "empty one"_s.arg(tables.size()));
+    CheckViewColumns();
+    const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(DB.DBType());
+    TQueryX q(DB);
+    for (const QString& sql : ddl->CreateSchemaSQL(AllSchemaTables(), AllSchemaIndexes(), AllColumnDefaults()))
+        Run(q, sql);
+    if (!CreateTimeZoneInformationDDL(DB))
+        throw EDatabaseError(u"Creating the database failed: the zone table or its functions (see the error log)"_s);
+    for (const QString& sql : CreateProgramFunctionsSQL(DB.DBType())->CreateSQL())
+        Run(q, sql);
+    for (const QString& sql : CreateViewsSQL(DB.DBType()))
+        Run(q, sql);
+    WriteFirstRows(DB, Options);
+    ToErrorLog(u"New database created at schema version %1"_s.arg(NewestSchemaVersion), LOG_INFO);
+}
+
+void RegisterSQLiteDatabaseFunctions()
+{
+    RegisterSQLiteTimeZoneFunctions();
+    RegisterSQLiteProgramFunctions();
+}

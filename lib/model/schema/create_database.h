@@ -1,0 +1,40 @@
+#ifndef MODEL_SCHEMA_CREATE_DATABASE_H
+#define MODEL_SCHEMA_CREATE_DATABASE_H
+
+#include "db_types.h"
+
+#include <QString>
+#include <QStringList>
+
+class TDDBBase;
+
+// The schema version a new database is created at: the newest step of the upgrade engine.
+constexpr int NewestSchemaVersion = 473;
+
+// What a new database gets besides its schema.
+struct TCreateDatabaseOptions {
+    QString CountryCode;     // the company's default country code (two letters)
+    QString AdminLogin = QStringLiteral("ADMIN");
+    QString AdminPassword;   // empty: the administrator sets it at the first login
+};
+
+// Creates the whole current schema in an empty database: every described table with its
+// indexes and defaults, the zone table and the SQL functions, the views; then the first
+// rows: the schema version (with no upgrade running), the default country code, plant 1
+// in this computer's zone, the administrators' group and the administrator. Raises
+// EDatabaseError when the database already holds tables (nothing is touched then), when the
+// options are not usable, or when a statement fails (naming it).
+void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options);
+
+// Every statement that creates the schema on a kind, in order (the script written for a
+// database that is created by hand, e.g. on SQL Server). No rows.
+QStringList CreateDatabaseScript(TSQLType Kind);
+
+// The statements that create the view VFlaKonto (the cylinder account) on a kind.
+QStringList CreateViewsSQL(TSQLType Kind);
+
+// Makes every SQLite connection of this process carry the functions the schema relies on
+// (the zone functions and the program functions). Call once at start-up, before connecting.
+void RegisterSQLiteDatabaseFunctions();
+
+#endif
