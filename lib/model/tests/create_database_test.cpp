@@ -1,0 +1,396 @@
+#include "schema/create_database.h"
+#include "schema/password_hash.h"
+#include "schema/schema_tables.h"
+
+#include "date_time.h"
+#include "db_base.h"
+#include "fields.h"
+#include "program_functions.h"
+#include "query_x.h"
+#include "schema_ddl.h"
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <cmath>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A small table of every column form, described as the records describe theirs.
+constexpr TColumnDef SampleColumns[] = {
+    {"ID", "", TColumnKind::Int32, 0, cfIdentity, nullptr},
+    {"Klasse", "", TColumnKind::String, 30, cfKey, nullptr},
+    {"Nr", "", TColumnKind::Int32, 0, cfKey, nullptr},
+    {"Wert", "", TColumnKind::Double, 0, 0, nullptr},
+    {"Aktiv", "", TColumnKind::Bool, 0, cfNotNull, nullptr},
+    {"Datum", "", TColumnKind::DateTimeEx, 0, 0, nullptr},
+    {"Notiz", "", TColumnKind::Text, 0, 0, nullptr},
+    {"Memo", nullptr, TColumnKind::String, 10, 0, nullptr},
+};
+constexpr TTableDef SampleTable{"TSample", "Sample", false, SampleColumns, {}};
+constexpr TColumnDefault SampleDefaults[] = {{"Sample", "Aktiv", "1"}, {"Sample", "Datum", "CURRENT_TIMESTAMP"},
+                                             {"Other", "Wert", "2"}};
+constexpr TIndexDef SampleIndex{"Sample", "Sample_Datum", "Datum DESC, Nr", false};
+
+TEST(SchemaDDL, SQLServerTextOfADescribedTable)
+{
+    const auto ddl = CreateSchemaDDL(SQL_MSSQL);
+    EXPECT_EQ(ddl->CreateTableSQL(SampleTable, SampleDefaults),
+              u"CREATE TABLE [Sample] (\n"
+              "\t[ID] int IDENTITY(1,1) NOT NULL,\n"
+              "\t[Klasse] nvarchar(30) NOT NULL,\n"
+              "\t[Nr] int NOT NULL,\n"
+              "\t[Wert] float NULL,\n"
+              "\t[Aktiv] bit NOT NULL DEFAULT 1,\n"
+              "\t[Datum] datetime2(3) NULL DEFAULT getdate(),\n"
+              "\t[Datum_TZO] smallint NULL,\n"
+              "\t[Notiz] nvarchar(max) NULL,\n"
+              "\tCONSTRAINT [PK_Sample] PRIMARY KEY ([Klasse], [Nr])\n"
+              ")"_s);
+    EXPECT_EQ(ddl->CreateIndexSQL(SampleIndex, &SampleTable), u"CREATE INDEX [Sample_Datum] ON [Sample] ([Datum] DESC, [Nr])"_s);
+}
+
+TEST(SchemaDDL, EachKindWritesIdentityKeysAndTypesItsWay)
+{
+    const QString sqlite = CreateSchemaDDL(SQL_SQLITE)->CreateTableSQL(SampleTable, SampleDefaults);
+    EXPECT_TRUE(sqlite.contains(u"\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT"_s)) << sqlite.toStdString();
+    EXPECT_TRUE(sqlite.contains(u"\"Klasse\" VARCHAR(30) COLLATE NOCASE NOT NULL"_s));
+    EXPECT_TRUE(sqlite.contains(u"UNIQUE (\"Klasse\", \"Nr\")"_s));
+    const QString maria = CreateSchemaDDL(SQL_MYSQL)->CreateTableSQL(SampleTable, SampleDefaults);
+    EXPECT_TRUE(maria.contains(u"`ID` INT NOT NULL AUTO_INCREMENT"_s)) << maria.toStdString();
+    EXPECT_TRUE(maria.contains(u"`Datum` DATETIME(3) NULL DEFAULT CURRENT_TIMESTAMP(3)"_s));
+    EXPECT_TRUE(maria.contains(u"PRIMARY KEY (`Klasse`, `Nr`)"_s));
+    EXPECT_TRUE(maria.contains(u"UNIQUE KEY (`ID`)"_s));
+    EXPECT_TRUE(maria.endsWith(u"ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci ROW_FORMAT=DYNAMIC"_s));
+    // The field that is no column is left out everywhere.
+    EXPECT_FALSE(sqlite.contains(u"Memo"_s));
+    EXPECT_FALSE(maria.contains(u"Memo"_s));
+}
+
+TEST(SchemaDDL, RefusesNamesThatAreNoIdentifiers)
+{
+    const TIndexDef bad{"Sample", "Sample_X", "Nr; DROP TABLE Sample", false};
+    EXPECT_THROW(CreateSchemaDDL(SQL_SQLITE)->CreateIndexSQL(bad, &SampleTable), EDatabaseError);
+    const TIndexDef unknownTable{"Nowhere", "Nowhere_Nr", "Nr", false};
+    EXPECT_THROW(CreateSchemaDDL(SQL_SQLITE)->CreateSchemaSQL({}, std::span(&unknownTable, 1), {}), EDatabaseError);
+}
+
+TEST(SchemaDDL, SQLServerScriptOfTheRealSchema)
+{
+    const QStringList script = CreateDatabaseScript(SQL_MSSQL);
+    const QString all = script.join(u"\n"_s);
+    EXPECT_TRUE(all.contains(u"CREATE TABLE [BEHAELTER] (\n\t[FLAID] int IDENTITY(1,1) NOT NULL"_s));
+    EXPECT_TRUE(all.contains(u"CREATE FUNCTION dbo.GenerateNewBundleID() RETURNS int"_s));
+    EXPECT_TRUE(all.contains(u"CREATE VIEW [VFlaKonto] AS"_s));
+    EXPECT_FALSE(all.contains(u"AUTO_INCREMENT"_s));
+}
+
+TEST(ProgramFunctions, DigitsOfATextAsNumber)
+{
+    const struct {
+        const char* Text;
+        std::int64_t Number;
+    } cases[] = {{"", 0}, {"abc", 0}, {"a1b-2c3", 123}, {"-5", 5}, {"007", 7},
+                 {"99999999999999999999", 9223372036854775807LL}, {"9223372036854775807", 9223372036854775807LL}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SQLDigitsToNumber(QString::fromLatin1(c.Text)), c.Number) << c.Text;
+}
+
+TEST(PasswordHash, SaltedArgon2idThatVerifies)
+{
+    const QString a = HashUserPassword(u"geheim ä"_s);
+    const QString b = HashUserPassword(u"geheim ä"_s);
+    EXPECT_TRUE(a.startsWith(u"$argon2id$"_s));
+    EXPECT_NE(a, b);
+    EXPECT_LE(a.size(), PasswordHashMaxLength);
+    EXPECT_TRUE(VerifyUserPassword(a, u"geheim ä"_s));
+    EXPECT_FALSE(VerifyUserPassword(a, u"geheim a"_s));
+    EXPECT_FALSE(VerifyUserPassword(u"not a hash"_s, u"geheim ä"_s));
+}
+
+// A fresh, empty database of one kind per test.
+class CreateDatabaseTest : public ::testing::TestWithParam<TTestDBKind> {
+protected:
+    void SetUp() override
+    {
+        RegisterSQLiteDatabaseFunctions();
+        FDatabase = std::make_unique<TTestDatabase>(GetParam());
+        if (!FDatabase->SkipReason().isEmpty())
+            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
+        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
+    }
+
+    TDDBBase& DB() const { return FDatabase->DBBase(); }
+
+    void Create(const QString& Password = QString()) const
+    {
+        TCreateDatabaseOptions options;
+        options.CountryCode = u"de"_s;
+        options.AdminPassword = Password;
+        CreateDatabase(DB(), options);
+    }
+
+    QString Scalar(const QString& SQL) const
+    {
+        TQueryX q(DB());
+        q.SQL() = QStringList{SQL};
+        q.Open();
+        return q.Eof() ? QString() : q.Fields()[0].AsString();
+    }
+
+    std::unique_ptr<TTestDatabase> FDatabase;
+};
+
+// A value for each column of a row, by its kind and width.
+struct TSampleValue {
+    std::int64_t Number = 0;
+    double Real = 0;
+    QString Text;
+    TDateTime When = 0;
+};
+
+TSampleValue SampleFor(const TColumnDef& c, int Index)
+{
+    TSampleValue v;
+    v.Number = 3 + Index;
+    switch (c.Kind) {
+    case TColumnKind::Int64: v.Number = 10000000000LL + Index; break;
+    case TColumnKind::Double: v.Real = 2.5 + Index; break;
+    case TColumnKind::Bool: v.Number = 1; break;
+    case TColumnKind::Char: v.Text = u"ä"_s; break;
+    case TColumnKind::String: v.Text = QString(c.Length, u'ä'); break;
+    case TColumnKind::Text: v.Text = QString(300, u'ü'); break;
+    case TColumnKind::DateTime:
+    case TColumnKind::DateTimeEx:
+        v.When = (c.Flags & cfDateOnly) ? EncodeDate(2024, 3, 5) : EncodeDateTime(2024, 3, 5, 6, 7, 8, 9 + Index);
+        break;
+    default: break;
+    }
+    return v;
+}
+
+void AddSample(TQueryX& q, const TColumnDef& c, const TSampleValue& v)
+{
+    const QString name = c.Column();
+    switch (c.Kind) {
+    case TColumnKind::Int64: q.AddInt64Z(name, v.Number); break;
+    case TColumnKind::Double: q.AddNumZ(name, v.Real); break;
+    case TColumnKind::Bool: q.AddBool(name, v.Number != 0); break;
+    case TColumnKind::Char:
+    case TColumnKind::String:
+    case TColumnKind::Text: q.AddStr0(name, v.Text); break;
+    case TColumnKind::DateTime: q.AddDateTime(name, v.When, msWithMilliSeconds); break;
+    case TColumnKind::DateTimeEx:
+        q.AddDateTime(name, v.When, msWithMilliSeconds);
+        q.AddLongZ(c.TZOColumn(), 60);
+        break;
+    default: q.AddLongZ(name, static_cast<std::int32_t>(v.Number)); break;
+    }
+}
+
+void CheckSample(const TQueryX& q, const TColumnDef& c, const TSampleValue& v)
+{
+    const QString name = c.Column();
+    SCOPED_TRACE(name.toStdString());
+    const TField& f = q.FieldByName(name);
+    switch (c.Kind) {
+    case TColumnKind::Int64: EXPECT_EQ(f.AsLargeInt(), v.Number); break;
+    case TColumnKind::Double: EXPECT_DOUBLE_EQ(f.AsFloat(), v.Real); break;
+    case TColumnKind::Bool: EXPECT_TRUE(f.AsInteger() != 0); break;
+    case TColumnKind::Char:
+    case TColumnKind::String:
+    case TColumnKind::Text: EXPECT_EQ(f.AsString(), v.Text); break;
+    case TColumnKind::DateTimeEx:
+        EXPECT_EQ(q.FieldByName(c.TZOColumn()).AsInteger(), 60);
+        [[fallthrough]];
+    case TColumnKind::DateTime: EXPECT_NEAR(f.AsDateTime(), v.When, 0.5 / 86400000.0); break;
+    default: EXPECT_EQ(f.AsInteger(), v.Number); break;
+    }
+}
+
+TEST_P(CreateDatabaseTest, EveryTableTakesAndGivesBackARow)
+{
+    ASSERT_NO_THROW(Create());
+    QStringList names;
+    DB().GetTableNames(names, false);
+    QSet<QString> existing;
+    for (const QString& n : names)
+        existing.insert(n.toLower());
+    for (const TTableDefFunc def : AllSchemaTables()) {
+        const TTableDef& table = def();
+        const QString tableName = QString::fromLatin1(table.TableName);
+        SCOPED_TRACE(tableName.toStdString());
+        ASSERT_TRUE(existing.contains(tableName.toLower()));
+        TQueryX q(DB());
+        q.ClearAdd();
+        q.SetTableName(tableName);
+        int index = 0;
+        for (const TColumnDef& c : table.Columns) {
+            ++index;
+            if (c.IsColumn() && !c.IsIdentity())
+                AddSample(q, c, SampleFor(c, index));
+        }
+        try {
+            q.ExecInsert();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        q.SQL() = QStringList{u"select * from "_s + tableName};
+        q.Open();
+        ASSERT_FALSE(q.Eof());
+        index = 0;
+        for (const TColumnDef& c : table.Columns) {
+            ++index;
+            if (c.IsColumn() && !c.IsIdentity())
+                CheckSample(q, c, SampleFor(c, index));
+        }
+        q.Close();
+    }
+}
+
+TEST_P(CreateDatabaseTest, FirstRowsAndNoBuiltInPassword)
+{
+    ASSERT_NO_THROW(Create());
+    EXPECT_EQ(Scalar(u"select Wert from Parameter where Klasse = 'MANDANT' and Abschnitt = 'VERSION' and Schluessel = 'CURRENTDB'"_s),
+              QString::number(NewestSchemaVersion));
+    EXPECT_EQ(Scalar(u"select Wert from Parameter where Klasse = 'MANDANT' and Abschnitt = 'VERSION' and Schluessel = 'UPDATERUNNING'"_s),
+              u"0"_s);
+    EXPECT_EQ(Scalar(u"select Wert from Parameter where Klasse = 'DEFAULTS' and Schluessel = 'CCode'"_s), u"DE"_s);
+    EXPECT_EQ(Scalar(u"select count(*) from WERKE where wk_WerkNr = 1"_s), u"1"_s);
+    EXPECT_EQ(Scalar(u"select lm_Gruppe from LinkMaGruppe where lm_MAID = 1"_s), u"ADMIN"_s);
+    EXPECT_EQ(Scalar(u"select NeuesPasswort from MaStamm where Login = 'ADMIN'"_s), u"1"_s);
+    EXPECT_EQ(Scalar(u"select coalesce(SPasswort, '') from MaStamm where Login = 'ADMIN'"_s), QString());
+}
+
+TEST_P(CreateDatabaseTest, RefusesADatabaseThatHoldsTables)
+{
+    TQueryX q(DB());
+    q.SQL() = QStringList{u"CREATE TABLE Fremd (x int)"_s};
+    q.ExecSQL();
+    TCreateDatabaseOptions options;
+    options.CountryCode = u"DE"_s;
+    EXPECT_THROW(CreateDatabase(DB(), options), EDatabaseError);
+    QStringList names;
+    DB().GetTableNames(names, false);
+    EXPECT_EQ(names.size(), 1);
+}
+
+TEST_P(CreateDatabaseTest, RefusesABadCountryCode)
+{
+    TCreateDatabaseOptions options;
+    options.CountryCode = u"D'"_s;
+    EXPECT_THROW(CreateDatabase(DB(), options), EDatabaseError);
+    QStringList names;
+    DB().GetTableNames(names, false);
+    EXPECT_TRUE(names.isEmpty());
+}
+
+TEST_P(CreateDatabaseTest, ProgramFunctionsAnswer)
+{
+    ASSERT_NO_THROW(Create());
+    EXPECT_EQ(Scalar(u"select atoi('a1b-2c3')"_s), u"123"_s);
+    EXPECT_EQ(Scalar(u"select atoi('x')"_s), u"0"_s);
+    EXPECT_EQ(Scalar(u"select GenerateNewBundleID()"_s), u"1"_s);
+}
+
+TEST_P(CreateDatabaseTest, TwoWritersNeverDrawTheSameBundleNumber)
+{
+    ASSERT_NO_THROW(Create());
+    constexpr int PerWriter = 15;
+    QList<QString> errors;
+    std::mutex lock;
+    const auto writer = [&]() {
+        try {
+            std::unique_ptr<TDDBBase> db = FDatabase->Connect();
+            TQueryX q(*db);
+            for (int i = 0; i < PerWriter; ++i) {
+                q.SQL() = QStringList{u"INSERT INTO BEHAELTER (ANZBEH, SBUENDEL) VALUES (2, GenerateNewBundleID())"_s};
+                q.ExecSQL();
+            }
+        } catch (const std::exception& e) {
+            std::lock_guard guard(lock);
+            errors << QString::fromUtf8(e.what());
+        }
+    };
+    std::thread a(writer), b(writer);
+    a.join();
+    b.join();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(Scalar(u"select count(*) from BEHAELTER"_s), QString::number(2 * PerWriter));
+    EXPECT_EQ(Scalar(u"select count(distinct SBUENDEL) from BEHAELTER"_s), QString::number(2 * PerWriter));
+}
+
+TEST_P(CreateDatabaseTest, CylinderAccountViewOnAFixture)
+{
+    ASSERT_NO_THROW(Create());
+    const QStringList fixture{
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM, LoginWerk) VALUES (1, 7, 'Z', 0, 3)"_s,
+        u"INSERT INTO Werkruecklauf (EVID, FLAID, KundeNr, RSNummer, VollRet, KZ_Miete) VALUES (1, 7, 'K1', 'RS1', 3, 1)"_s,
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM) VALUES (2, 7, 'L', 0)"_s,
+        u"INSERT INTO WERKABGANG (EVID, FLAID, KundeNr, LFNummer, MZKenn) VALUES (2, 7, 'K2', 'LF2', 1)"_s,
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM) VALUES (3, 7, 'K', 0)"_s,
+        u"INSERT INTO KONTROLLBUCHUNG (EVID, FLAID, KundeVon, KundeAn, KSNummer, MZKenn) VALUES (3, 7, 'KV', 'KA', 'KS3', 0)"_s,
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM) VALUES (4, 7, '1', 0)"_s,
+        u"INSERT INTO Pruefung (EVENTID, PRUEFID) VALUES (4, 40)"_s,
+        u"INSERT INTO PrAblauf (PRUEFID, ERGEBNIS) VALUES (40, 'B')"_s,
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM) VALUES (5, 7, '1', 2)"_s,
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM) VALUES (6, 7, 'F', 0)"_s,
+        u"INSERT INTO FLAEVENT (EVENTID, FLAID, EVENTART, EVENTNUM) VALUES (7, 8, 'Z', 0)"_s,
+    };
+    TQueryX q(DB());
+    for (const QString& sql : fixture) {
+        q.SQL() = QStringList{sql};
+        ASSERT_NO_THROW(q.ExecSQL()) << sql.toStdString();
+    }
+    q.SQL() = QStringList{u"select * from VFlaKonto where FlaID = 7 order by EventID"_s};
+    q.Open();
+    const QStringList order{u"EventID"_s, u"FlaID"_s, u"EventArt"_s, u"EventNum"_s, u"Datum"_s, u"Info"_s,
+                            u"BuchDatum"_s, u"UserLogin"_s, u"Werk"_s, u"AnSAP"_s, u"UnGueltig"_s, u"BestVL"_s,
+                            u"VirtBu"_s, u"SFKZ"_s, u"BatchKZ"_s, u"Sperre"_s, u"AnaPoolNr"_s, u"AnaEVID"_s,
+                            u"KundeVon"_s, u"KundeAn"_s, u"RefNum"_s, u"KSNummer"_s, u"VollRet"_s, u"KZMiete"_s,
+                            u"RetestResult"_s, u"LoginWerk"_s, u"Datum_TZO"_s, u"BuchDatum_TZO"_s, u"AnSap_TZO"_s};
+    ASSERT_EQ(q.FieldCount(), order.size());
+    for (int i = 0; i < order.size(); ++i)
+        EXPECT_EQ(q.Fields()[i].FieldName().toLower(), order[i].toLower()) << i;
+    struct TRow {
+        const char *KundeVon, *KundeAn, *RefNum, *KSNummer;
+        int VollRet;
+        const char* Retest;
+    };
+    const TRow expected[] = {{"K1", "K1", "RS1", "0", 1, ""}, {"K2", "K2", "LF2", "0", 0, ""},
+                             {"KV", "KA", "KS3", "KS3", 0, ""}, {nullptr, nullptr, nullptr, nullptr, 0, "B"},
+                             {nullptr, nullptr, nullptr, nullptr, 0, ""}, {nullptr, nullptr, nullptr, nullptr, 0, ""}};
+    for (const TRow& row : expected) {
+        ASSERT_FALSE(q.Eof());
+        SCOPED_TRACE(q.FieldByName(u"EventID"_s).AsInteger());
+        const auto text = [&q](const char* Name) {
+            const TField& f = q.FieldByName(QString::fromLatin1(Name));
+            return f.IsNull() ? u"<null>"_s : f.AsString();
+        };
+        const auto expect = [](const char* v) { return v ? QString::fromUtf8(v) : u"<null>"_s; };
+        EXPECT_EQ(text("KundeVon"), expect(row.KundeVon));
+        EXPECT_EQ(text("KundeAn"), expect(row.KundeAn));
+        EXPECT_EQ(text("RefNum"), expect(row.RefNum));
+        EXPECT_EQ(text("KSNummer"), expect(row.KSNummer));
+        EXPECT_EQ(q.FieldByName(u"VollRet"_s).AsInteger(), row.VollRet);
+        EXPECT_EQ(text("RetestResult"), expect(row.Retest));
+        q.Next();
+    }
+    EXPECT_TRUE(q.Eof());
+}
+
+std::string KindName(const ::testing::TestParamInfo<TTestDBKind>& Info)
+{
+    return TestDBKindName(Info.param).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CreateDatabaseTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
+                         KindName);
+
+}  // namespace
