@@ -68,13 +68,8 @@ const TTableDef* FindTable(const QString& Name)
 // Raises when a column the views read is not described.
 void CheckViewColumns()
 {
-    QStringList missing;
-    for (const auto& pair : ViewColumns) {
-        const TTableDef* table = FindTable(QString::fromLatin1(pair[0]));
-        if (!table || !FindColumn(*table, QString::fromLatin1(pair[1])))
-            missing << QString::fromLatin1(pair[0]) + u'.' + QString::fromLatin1(pair[1]);
-    }
-    if (!missing.isEmpty() && qEnvironmentVariableIsEmpty("TMPHACK"))
+    const QStringList missing = MissingViewColumns();
+    if (!missing.isEmpty())
         throw EDatabaseError(u"The view VFlaKonto reads columns that the schema does not describe: "_s
                              + missing.join(u", "_s));
 }
@@ -181,6 +176,17 @@ void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)
 
 }  // namespace
 
+QStringList MissingViewColumns()
+{
+    QStringList missing;
+    for (const auto& pair : ViewColumns) {
+        const TTableDef* table = FindTable(QString::fromLatin1(pair[0]));
+        if (!table || !FindColumn(*table, QString::fromLatin1(pair[1])))
+            missing << QString::fromLatin1(pair[0]) + u'.' + QString::fromLatin1(pair[1]);
+    }
+    return missing;
+}
+
 QStringList CreateViewsSQL(TSQLType Kind)
 {
     const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(Kind);
@@ -220,7 +226,7 @@ void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options)
         throw EDatabaseError(u"Creating the database failed: the zone table or its functions (see the error log)"_s);
     for (const QString& sql : CreateProgramFunctionsSQL(DB.DBType())->CreateSQL())
         Run(q, sql);
-    for (const QString& sql : qEnvironmentVariableIsEmpty("TMPHACK") ? CreateViewsSQL(DB.DBType()) : QStringList())
+    for (const QString& sql : CreateViewsSQL(DB.DBType()))
         Run(q, sql);
     WriteFirstRows(DB, Options);
     ToErrorLog(u"New database created at schema version %1"_s.arg(NewestSchemaVersion), LOG_INFO);

@@ -33,6 +33,10 @@ QStringList CreateDatabaseScript(TSQLType Kind);
 // The statements that create the view VFlaKonto (the cylinder account) on a kind.
 QStringList CreateViewsSQL(TSQLType Kind);
 
+// The table.column names that the views read and the schema does not describe (the
+// database cannot be created while there are any).
+QStringList MissingViewColumns();
+
 // Makes every SQLite connection of this process carry the functions the schema relies on
 // (the zone functions and the program functions). Call once at start-up, before connecting.
 void RegisterSQLiteDatabaseFunctions();
