@@ -9,6 +9,7 @@
 #include "query_x.h"
 #include "schema_ddl.h"
 #include "schema_tables.h"
+#include "sql_dialect.h"
 #include "time_zone_table.h"
 
 #include <QRegularExpression>
@@ -205,6 +206,34 @@ QStringList CreateDatabaseScript(TSQLType Kind)
     script << CreateProgramFunctionsSQL(Kind)->CreateSQL();
     script << CreateViewsSQL(Kind);
     return script;
+}
+
+QStringList CreateFirstRowsScript(TSQLType Kind, const TCreateDatabaseOptions& Options)
+{
+    CheckOptions(Options);
+    if (!Options.AdminPassword.isEmpty())
+        throw EDatabaseError(u"A script takes no password: the administrator sets it at the first login"_s);
+    const std::shared_ptr<TSQLDialect> dialect = CreateSQLDialect(Kind);
+    const auto text = [&dialect](const QString& Value) { return dialect->TextLiteral(Value, true); };
+    const auto parameter = [&text](const QString& Section, const QString& Key, const QString& Value, int Type) {
+        return u"INSERT INTO Parameter (Klasse, Abschnitt, Schluessel, Wert, WertType, Mandant) VALUES (%1, %2, %3, %4, %5, 0)"_s
+            .arg(text(Section == u"BEHAELTER"_s ? u"DEFAULTS"_s : u"MANDANT"_s), text(Section), text(Key), text(Value))
+            .arg(Type);
+    };
+    const QString country = Options.CountryCode.toUpper();
+    return {
+        parameter(u"VERSION"_s, u"CURRENTDB"_s, QString::number(NewestSchemaVersion), 1),
+        parameter(u"VERSION"_s, u"UPDATERUNNING"_s, u"0"_s, 3),
+        parameter(u"BEHAELTER"_s, u"CCode"_s, country, 0),
+        u"INSERT INTO WERKE (wk_WerkNr, wk_Bezeichnung, wk_CCODE, wk_TimeZoneID) VALUES (1, %1, %2, 0)"_s.arg(
+            text(u"Plant 1"_s), text(country)),
+        u"INSERT INTO BENUTZERGRP (bg_Gruppe, bg_Beschreibung, bg_Level) VALUES (%1, %2, 1)"_s.arg(
+            text(u"ADMIN"_s), text(u"Administrators"_s)),
+        u"INSERT INTO MaStamm (LAUFNUMMER, NACHNAME, BENUTZERNAME, Login, WerksNummer, USERLEVEL, Ausgeschieden, "
+        "Sperre, FalscheAnmeldung, FixesPasswort, NeuesPasswort) VALUES (1, %1, %1, %2, 1, 1, 0, 0, 0, 0, 1)"_s.arg(
+            text(u"Administrator"_s), text(Options.AdminLogin.trimmed())),
+        u"INSERT INTO LinkMaGruppe (lm_MAID, lm_Gruppe) VALUES (1, %1)"_s.arg(text(u"ADMIN"_s)),
+    };
 }
 
 void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options)

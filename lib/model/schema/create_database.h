@@ -30,6 +30,12 @@ void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options);
 // database that is created by hand, e.g. on SQL Server). No rows.
 QStringList CreateDatabaseScript(TSQLType Kind);
 
+// The first rows as statements, for a script run by hand: the schema version with no update
+// running, the default country code, plant 1 (in the server's zone), the administrators'
+// group and the administrator, who sets the password at the first login (a password in
+// Options is refused: a script keeps no secret).
+QStringList CreateFirstRowsScript(TSQLType Kind, const TCreateDatabaseOptions& Options);
+
 // The statements that create the view VFlaKonto (the cylinder account) on a kind.
 QStringList CreateViewsSQL(TSQLType Kind);
 
