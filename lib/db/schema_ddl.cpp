@@ -64,6 +64,7 @@ protected:
         return Quote(Column.Column()) + u" INTEGER PRIMARY KEY AUTOINCREMENT"_s;
     }
     QString KeyTextSuffix() const override { return u" COLLATE NOCASE"_s; }
+    bool IndexNamesAreGlobal() const override { return true; }
     QStringList KeyConstraints(const TTableDef&, const QStringList& Keys, const TColumnDef* Identity) const override
     {
         // The identity is the primary key; a described key beside it stays unique.
@@ -285,9 +286,9 @@ QString TSchemaDDL::CreateTableSQL(const TTableDef& Table, std::span<const TColu
     return u"CREATE TABLE "_s + Quote(table) + u" (\n\t"_s + lines.join(u",\n\t"_s) + u"\n)"_s + TableOptions();
 }
 
-QString TSchemaDDL::CreateIndexSQL(const TIndexDef& Index, const TTableDef* Table) const
+QString TSchemaDDL::CreateIndexSQL(const TIndexDef& Index, const TTableDef* Table, const QString& Name) const
 {
-    const QString name = QString::fromLatin1(Index.Name);
+    const QString name = Name.isEmpty() ? QString::fromLatin1(Index.Name) : Name;
     const QString table = QString::fromLatin1(Index.Table);
     CheckSQLIdentifier(name, u"index"_s);
     CheckSQLIdentifier(table, u"table"_s);
@@ -312,8 +313,11 @@ QStringList TSchemaDDL::CreateSchemaSQL(std::span<const TTableDefFunc> Tables, s
                                         std::span<const TColumnDefault> Defaults) const
 {
     QStringList statements;
-    for (const TTableDefFunc def : Tables)
+    QSet<QString> taken;  // lower case
+    for (const TTableDefFunc def : Tables) {
         statements << CreateTableSQL(def(), Defaults);
+        taken.insert(QString::fromLatin1(def().TableName).toLower());
+    }
     for (const TIndexDef& index : Indexes) {
         const TTableDef* table = nullptr;
         for (const TTableDefFunc def : Tables)
@@ -322,7 +326,16 @@ QStringList TSchemaDDL::CreateSchemaSQL(std::span<const TTableDefFunc> Tables, s
         if (!table)
             throw EDatabaseError(u"Index %1 names the table %2, which is not described"_s.arg(
                 QString::fromLatin1(index.Name), QString::fromLatin1(index.Table)));
-        statements << CreateIndexSQL(index, table);
+        QString name = QString::fromLatin1(index.Name);
+        if (IndexNamesAreGlobal()) {
+            if (taken.contains(name.toLower()))
+                name = QString::fromLatin1(index.Table) + u'_' + name;
+            const QString base = name;
+            for (int n = 2; taken.contains(name.toLower()); ++n)
+                name = base + u'_' + QString::number(n);
+            taken.insert(name.toLower());
+        }
+        statements << CreateIndexSQL(index, table, name);
     }
     return statements;
 }

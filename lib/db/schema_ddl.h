@@ -25,10 +25,13 @@ public:
     // identity, primary key and the defaults of Defaults that name this table.
     QString CreateTableSQL(const TTableDef& Table, std::span<const TColumnDefault> Defaults = {}) const;
     // CREATE [UNIQUE] INDEX; Table is the description of the indexed table (its column kinds
-    // decide prefixes where a kind needs them), or null.
-    QString CreateIndexSQL(const TIndexDef& Index, const TTableDef* Table) const;
+    // decide prefixes where a kind needs them), or null. Name replaces the index's name
+    // when it is given.
+    QString CreateIndexSQL(const TIndexDef& Index, const TTableDef* Table, const QString& Name = QString()) const;
     // Every table, then every index of the lists, in the order given. An index of a table
-    // that is not in Tables raises EDatabaseError.
+    // that is not in Tables raises EDatabaseError. Where index names share one namespace
+    // with the tables and every other index (SQLite), a name already taken becomes
+    // "<table>_<name>" (and a number if needed): only SQL Server's statements name indexes.
     QStringList CreateSchemaSQL(std::span<const TTableDefFunc> Tables, std::span<const TIndexDef> Indexes,
                                 std::span<const TColumnDefault> Defaults) const;
 
@@ -49,6 +52,8 @@ protected:
     // The constraint lines for the primary key (Keys) and the identity; empty lines skipped.
     virtual QStringList KeyConstraints(const TTableDef& Table, const QStringList& Keys,
                                        const TColumnDef* Identity) const = 0;
+    // Whether index names must differ from every table and index name of the database.
+    virtual bool IndexNamesAreGlobal() const { return false; }
     // Text after the closing parenthesis of CREATE TABLE.
     virtual QString TableOptions() const { return QString(); }
     // One indexed column as written in CREATE INDEX (Column null: not described).

@@ -13,6 +13,7 @@
 #include "time_zone_table.h"
 
 #include <QRegularExpression>
+#include <QVariant>
 #include <QTimeZone>
 
 using namespace Qt::Literals::StringLiterals;
@@ -119,6 +120,57 @@ void CheckOptions(const TCreateDatabaseOptions& Options)
     }
 }
 
+// One row of the first rows: column names from the table's description (by field name),
+// values as numbers or texts.
+struct TFirstRow {
+    QString Table;
+    QList<QPair<QString, QVariant>> Values;
+};
+
+// The column of a described field; raises when the schema does not describe it.
+QString ColumnOfField(const QString& Table, const char* Field)
+{
+    const TTableDef* table = FindTable(Table);
+    const TColumnDef* column = table ? table->FindField(Field) : nullptr;
+    if (!column || !column->IsColumn())
+        throw EDatabaseError(u"The schema does not describe the field %1 of the table %2"_s.arg(
+            QString::fromLatin1(Field), Table));
+    return column->Column();
+}
+
+TFirstRow Row(const QString& Table, std::initializer_list<QPair<const char*, QVariant>> Values)
+{
+    TFirstRow row{Table, {}};
+    for (const auto& [field, value] : Values)
+        row.Values.append({ColumnOfField(Table, field), value});
+    return row;
+}
+
+// Plant 1, the administrators' group and the administrator (the password hash set or not).
+QList<TFirstRow> FirstRows(const TCreateDatabaseOptions& Options, std::int32_t ZoneID, const QString& PasswordHash)
+{
+    const QString country = Options.CountryCode.toUpper();
+    TFirstRow admin = Row(u"MaStamm"_s, {{"LAUFNUMMER", 1},
+                                         {"NACHNAME", u"Administrator"_s},
+                                         {"BENUTZERNAME", u"Administrator"_s},
+                                         {"Login", Options.AdminLogin.trimmed()},
+                                         {"WerksNummer", 1},
+                                         {"USERLEVEL", 1},
+                                         {"Ausgeschieden", 0},
+                                         {"Sperre", 0},
+                                         {"FalscheAnmeldung", 0},
+                                         {"FixesPasswort", 0},
+                                         {"NeuesPasswort", PasswordHash.isEmpty() ? 1 : 0}});
+    if (!PasswordHash.isEmpty())
+        admin.Values.append({ColumnOfField(u"MaStamm"_s, "SPasswort"), PasswordHash});
+    return {
+        Row(u"WERKE"_s, {{"wk_WerkNr", 1}, {"wk_Bezeichnung", u"Plant 1"_s}, {"wk_CCODE", country}, {"wk_TimeZoneID", ZoneID}}),
+        Row(u"BENUTZERGRP"_s, {{"bg_Gruppe", u"ADMIN"_s}, {"bg_Beschreibung", u"Administrators"_s}, {"bg_Level", 1}}),
+        admin,
+        Row(u"LinkMaGruppe"_s, {{"lm_MAID", 1}, {"lm_Gruppe", u"ADMIN"_s}}),
+    };
+}
+
 void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)
 {
     TDMPara para(DB);
@@ -131,48 +183,21 @@ void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)
     check(para.XSetString(u"DEFAULTS"_s, u"BEHAELTER"_s, u"CCode"_s, Options.CountryCode.toUpper(), false),
           u"the default country code"_s);
 
+    const QString hash = Options.AdminPassword.isEmpty() ? QString() : HashUserPassword(Options.AdminPassword);
     TQueryX q(DB);
-    q.ClearAdd();
-    q.SetTableName(u"WERKE"_s);
-    q.AddLongZ(u"wk_WerkNr"_s, 1);
-    q.AddStr(u"wk_Bezeichnung"_s, u"Plant 1"_s);
-    q.AddStr(u"wk_CCODE"_s, Options.CountryCode.toUpper());
-    q.AddLongZ(u"wk_TimeZoneID"_s, ThisComputersZoneID(DB));
-    q.ExecInsert();
-
-    q.ClearAdd();
-    q.SetTableName(u"BENUTZERGRP"_s);
-    q.AddStr(u"bg_Gruppe"_s, u"ADMIN"_s);
-    q.AddStr(u"bg_Beschreibung"_s, u"Administrators"_s);
-    q.AddLongZ(u"bg_Level"_s, 1);
-    q.ExecInsert();
-
-    q.ClearAdd();
-    q.SetTableName(u"MaStamm"_s);
-    q.AddLongZ(u"LAUFNUMMER"_s, 1);
-    q.AddStr(u"NACHNAME"_s, u"Administrator"_s);
-    q.AddStr(u"BENUTZERNAME"_s, u"Administrator"_s);
-    q.AddStr(u"Login"_s, Options.AdminLogin.trimmed());
-    q.AddLongZ(u"WerksNummer"_s, 1);
-    q.AddLongZ(u"USERLEVEL"_s, 1);
-    q.AddBool(u"Ausgeschieden"_s, false);
-    q.AddBool(u"Sperre"_s, false);
-    q.AddLongZ(u"FalscheAnmeldung"_s, 0);
-    q.AddBool(u"FixesPasswort"_s, false);
-    if (Options.AdminPassword.isEmpty()) {
-        q.AddBool(u"NeuesPasswort"_s, true);
-    } else {
-        q.AddStr(u"SPasswort"_s, HashUserPassword(Options.AdminPassword));
-        q.AddBool(u"NeuesPasswort"_s, false);
-        q.AddServerDateTime(u"LetztesPasswort"_s, TZID_LOCAL);
+    for (const TFirstRow& row : FirstRows(Options, ThisComputersZoneID(DB), hash)) {
+        q.ClearAdd();
+        q.SetTableName(row.Table);
+        for (const auto& [column, value] : row.Values) {
+            if (value.typeId() == QMetaType::QString)
+                q.AddStr(column, value.toString());
+            else
+                q.AddLongZ(column, value.toInt());
+        }
+        if (!hash.isEmpty() && row.Table == u"MaStamm"_s)
+            q.AddServerDateTime(ColumnOfField(row.Table, "LetztesPasswort"), TZID_LOCAL);
+        q.ExecInsert();
     }
-    q.ExecInsert();
-
-    q.ClearAdd();
-    q.SetTableName(u"LinkMaGruppe"_s);
-    q.AddLongZ(u"lm_MAID"_s, 1);
-    q.AddStr(u"lm_Gruppe"_s, u"ADMIN"_s);
-    q.ExecInsert();
 }
 
 }  // namespace
@@ -220,20 +245,20 @@ QStringList CreateFirstRowsScript(TSQLType Kind, const TCreateDatabaseOptions& O
             .arg(text(Section == u"BEHAELTER"_s ? u"DEFAULTS"_s : u"MANDANT"_s), text(Section), text(Key), text(Value))
             .arg(Type);
     };
-    const QString country = Options.CountryCode.toUpper();
-    return {
+    QStringList script{
         parameter(u"VERSION"_s, u"CURRENTDB"_s, QString::number(NewestSchemaVersion), 1),
         parameter(u"VERSION"_s, u"UPDATERUNNING"_s, u"0"_s, 3),
-        parameter(u"BEHAELTER"_s, u"CCode"_s, country, 0),
-        u"INSERT INTO WERKE (wk_WerkNr, wk_Bezeichnung, wk_CCODE, wk_TimeZoneID) VALUES (1, %1, %2, 0)"_s.arg(
-            text(u"Plant 1"_s), text(country)),
-        u"INSERT INTO BENUTZERGRP (bg_Gruppe, bg_Beschreibung, bg_Level) VALUES (%1, %2, 1)"_s.arg(
-            text(u"ADMIN"_s), text(u"Administrators"_s)),
-        u"INSERT INTO MaStamm (LAUFNUMMER, NACHNAME, BENUTZERNAME, Login, WerksNummer, USERLEVEL, Ausgeschieden, "
-        "Sperre, FalscheAnmeldung, FixesPasswort, NeuesPasswort) VALUES (1, %1, %1, %2, 1, 1, 0, 0, 0, 0, 1)"_s.arg(
-            text(u"Administrator"_s), text(Options.AdminLogin.trimmed())),
-        u"INSERT INTO LinkMaGruppe (lm_MAID, lm_Gruppe) VALUES (1, %1)"_s.arg(text(u"ADMIN"_s)),
+        parameter(u"BEHAELTER"_s, u"CCode"_s, Options.CountryCode.toUpper(), 0),
     };
+    for (const TFirstRow& row : FirstRows(Options, 0, QString())) {
+        QStringList columns, values;
+        for (const auto& [column, value] : row.Values) {
+            columns << column;
+            values << (value.typeId() == QMetaType::QString ? text(value.toString()) : QString::number(value.toInt()));
+        }
+        script << u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(row.Table, columns.join(u", "_s), values.join(u", "_s));
+    }
+    return script;
 }
 
 void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options)

@@ -85,6 +85,21 @@ TEST(SchemaDDL, RefusesNamesThatAreNoIdentifiers)
     EXPECT_THROW(CreateSchemaDDL(SQL_SQLITE)->CreateSchemaSQL({}, std::span(&unknownTable, 1), {}), EDatabaseError);
 }
 
+TEST(SchemaDDL, SQLiteIndexNamesNeverMeetATableOrAnotherIndex)
+{
+    const TIndexDef indexes[] = {{"Sample", "Sample", "Nr", false}, {"Sample", "Sample_Datum", "Datum", false},
+                                 {"Sample", "Sample_Datum", "Nr", true}};
+    const TTableDefFunc tables[] = {[]() -> const TTableDef& { return SampleTable; }};
+    const QStringList sqlite = CreateSchemaDDL(SQL_SQLITE)->CreateSchemaSQL(tables, indexes, {});
+    ASSERT_EQ(sqlite.size(), 4);
+    EXPECT_EQ(sqlite[1], u"CREATE INDEX \"Sample_Sample\" ON \"Sample\" (\"Nr\")"_s);
+    EXPECT_EQ(sqlite[2], u"CREATE INDEX \"Sample_Datum\" ON \"Sample\" (\"Datum\")"_s);
+    EXPECT_EQ(sqlite[3], u"CREATE UNIQUE INDEX \"Sample_Sample_Datum\" ON \"Sample\" (\"Nr\")"_s);
+    // SQL Server keeps the names its statements use in table hints.
+    const QStringList mssql = CreateSchemaDDL(SQL_MSSQL)->CreateSchemaSQL(tables, indexes, {});
+    EXPECT_EQ(mssql[1], u"CREATE INDEX [Sample] ON [Sample] ([Nr])"_s);
+}
+
 TEST(SchemaDDL, SQLServerScriptOfTheRealSchema)
 {
     SKIP_WHILE_THE_SCHEMA_LACKS_VIEW_COLUMNS();
@@ -273,7 +288,7 @@ TEST_P(CreateDatabaseTest, FirstRowsAndNoBuiltInPassword)
     EXPECT_EQ(Scalar(u"select Wert from Parameter where Klasse = 'MANDANT' and Abschnitt = 'VERSION' and Schluessel = 'UPDATERUNNING'"_s),
               u"0"_s);
     EXPECT_EQ(Scalar(u"select Wert from Parameter where Klasse = 'DEFAULTS' and Schluessel = 'CCode'"_s), u"DE"_s);
-    EXPECT_EQ(Scalar(u"select count(*) from WERKE where wk_WerkNr = 1"_s), u"1"_s);
+    EXPECT_EQ(Scalar(u"select count(*) from WERKE"_s), u"1"_s);
     EXPECT_EQ(Scalar(u"select lm_Gruppe from LinkMaGruppe where lm_MAID = 1"_s), u"ADMIN"_s);
     EXPECT_EQ(Scalar(u"select NeuesPasswort from MaStamm where Login = 'ADMIN'"_s), u"1"_s);
     EXPECT_EQ(Scalar(u"select coalesce(SPasswort, '') from MaStamm where Login = 'ADMIN'"_s), QString());
