@@ -7,15 +7,15 @@
 
 // A cylinder manufacturer
 #define THERSTELLER_FIELDS(C) \
-    C(hs_ISOKennung, String, 5, "", cfKey) \
-    C(hs_Kennung, String, 3, "", 0) \
-    C(hs_Hersteller, String, 40, "", 0) \
-    C(hs_CCODE, String, 2, "", cfKey) \
-    C(hs_ReviRegister, Int32, 0, "", 0) \
-    C(hs_AutoNummer, Bool, 0, "", 0) \
-    C(hs_Art, Int32, 0, "", 0) \
-    C(hs_RechtReq, Bool, 0, "", 0) \
-    C(hs_Inactive, Bool, 0, "", 0)
+    C(hs_ISOKennung, String, 5, "ISOKennung", cfKey) \
+    C(hs_Kennung, String, 3, "Kennung", 0) \
+    C(hs_Hersteller, String, 40, "Hersteller", 0) \
+    C(hs_CCODE, String, 2, "CCODE", cfKey) \
+    C(hs_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(hs_AutoNummer, Bool, 0, "AutoNummer", 0) \
+    C(hs_Art, Int32, 0, "Art", 0) \
+    C(hs_RechtReq, Bool, 0, "RechtReq", 0) \
+    C(hs_Inactive, Bool, 0, "Inactive", 0)
 
 struct THERSTELLER {
     VREK_RECORD(THERSTELLER, THERSTELLER_FIELDS)
@@ -36,11 +36,11 @@ public:
 
 // A valve (or accessory) manufacturer
 #define TVENTHERSTELLER_FIELDS(C) \
-    C(vh_Kennung, String, 6, "", cfKey) \
+    C(vh_Kennung, String, 5, "", cfKey) \
     C(vh_Hersteller, String, 40, "", 0) \
     C(vh_CCODE, String, 2, "", cfKey) \
     C(vh_ReviRegister, Int32, 0, "", 0) \
-    C(vh_InputMaskBJ, String, 8, "", 0) \
+    C(vh_InputMaskBJ, String, 10, "", 0) \
     C(vh_Category, Int32, 0, "", 0) \
     C(vh_BidMuster, String, 30, "", 0) \
     C(vh_Inactive, Bool, 0, "", 0)
@@ -264,17 +264,17 @@ public:
 
 // A cylinder class
 #define TBEHKLASSE_FIELDS(C) \
-    C(bk_Klasse, String, 4, "", cfKey) \
-    C(bk_Beschreibung, String, 40, "", 0) \
-    C(bk_Kundenflasche, Bool, 0, "", 0) \
-    C(bk_CCODE, String, 2, "", cfKey) \
-    C(bk_AnERP, Bool, 0, "", 0) \
-    C(bk_EnableBIDGen, Bool, 0, "", 0) \
-    C(bk_BIDGenMask, String, 38, "", 0) \
-    C(bk_NoBIDReprint, Bool, 0, "", 0) \
-    C(bk_ExchangeCyl, Bool, 0, "", 0) \
-    C(bk_PalMode, Enum, TBehKlaPalMode, "", 0) \
-    C(bk_NoCylinderReg, Bool, 0, "", 0)
+    C(bk_Klasse, String, 4, "Klasse", cfKey) \
+    C(bk_Beschreibung, String, 40, "Beschreibung", 0) \
+    C(bk_Kundenflasche, Bool, 0, "Kundenflasche", 0) \
+    C(bk_CCODE, String, 2, "CCODE", cfKey) \
+    C(bk_AnERP, Bool, 0, "AnERP", 0) \
+    C(bk_EnableBIDGen, Bool, 0, "EnableBIDGen", 0) \
+    C(bk_BIDGenMask, String, 38, "BIDGenMask", 0) \
+    C(bk_NoBIDReprint, Bool, 0, "NoBIDReprint", 0) \
+    C(bk_ExchangeCyl, Bool, 0, "ExchangeCyl", 0) \
+    C(bk_PalMode, Enum, TBehKlaPalMode, "PalMode", 0) \
+    C(bk_NoCylinderReg, Bool, 0, "NoCylinderReg", 0)
 
 struct TBEHKLASSE {
     VREK_RECORD(TBEHKLASSE, TBEHKLASSE_FIELDS)

@@ -49,9 +49,9 @@
     C(B_FuellGrMinusTol, Double, 0, "", 0) \
     C(b_LockInsert, Bool, 0, "", 0) \
     C(b_ProzAufNr, Bool, 0, "", 0) \
-    C(b_SapGasPra, String, 9, "", 0) \
-    C(b_SapBEHKLA, String, 4, "", 0) \
-    C(b_SapBEHTYP, String, 9, "", 0) \
+    C(b_SapGasPra, String, 9, "SapGasPra", 0) \
+    C(b_SapBEHKLA, String, 4, "SapBehKla", 0) \
+    C(b_SapBEHTYP, String, 9, "SapBehTyp", 0) \
     C(b_Anschluss, String, 50, "", 0) \
     C(b_Tauchrohr, String, 50, "", 0) \
     C(b_StdArtikel, Bool, 0, "", 0) \
@@ -72,7 +72,7 @@
     C(DefPeriodVisual, Int32, 0, "", 0) \
     C(AnaWerke, String, 255, "", 0) \
     C(b_IntInspection, String, 50, "", 0) \
-    C(b_ValvePart, String, 1500, "", 0) \
+    C(b_ValvePart, String, 400, "", 0) \
     C(bcBundleRule, Int32, 0, "", 0) \
     C(bcRuleActive, Bool, 0, "", 0) \
     C(bcBundlePosition, Int32, 0, "", 0) \
