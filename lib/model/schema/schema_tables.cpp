@@ -1,6 +1,7 @@
 #include "schema_tables.h"
 
 #include "records/records_all.h"
+#include "tables_base.h"
 #include "tables_exchange.h"
 #include "tables_indexes.h"
 #include "tables_system.h"
@@ -26,6 +27,8 @@ std::vector<TTableDefFunc> CollectTables()
         if (def().IsTable())
             tables.push_back(def);
     for (const TTableDefFunc def : OwnTables)
+        tables.push_back(def);
+    for (const TTableDefFunc def : BaseSchemaTables())
         tables.push_back(def);
     for (const TTableDefFunc def : ExchangeSchemaTables())
         tables.push_back(def);

@@ -221,6 +221,13 @@ constexpr TColumnDefault Defaults[] = {
     {"Parameter", "ChangeDate_TZO", "0"},
     {"Parameter", "Mandant", "0"},
     {"ParamBeschreibung", "Mandant", "0"},
+    {"BatchJobData", "bj_Created", "CURRENT_TIMESTAMP"},
+    {"BehQCLot", "qcl_TimeStamp", "CURRENT_TIMESTAMP"},
+    {"NIArtikel", "nia_CylEquivalent", "1"},
+    {"PoolDetail", "pd_Timestamp", "CURRENT_TIMESTAMP"},
+    {"RentalPromotion", "rp_Active", "1"},
+    {"RentalPromotionContracts", "rpc_Active", "1"},
+    {"Sap_AccRemove", "sar_Timestamp", "CURRENT_TIMESTAMP"},
 };
 
 }  // namespace
