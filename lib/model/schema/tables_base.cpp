@@ -15,6 +15,10 @@ VREK_DEFINE_DEF(TSchemaChargenQuery, TSchemaChargenQuery_FIELDS, "ChargenQuery")
 VREK_DEFINE_DEF(TSchemaUmstanz, TSchemaUmstanz_FIELDS, "UMSTANZ")
 VREK_DEFINE_DEF(TSchemaPrAblauf, TSchemaPrAblauf_FIELDS, "PrAblauf")
 VREK_DEFINE_DEF(TSchemaVermerke, TSchemaVermerke_FIELDS, "Vermerke")
+VREK_DEFINE_DEF(TSchemaInventurBAK, TINVENTUR_FIELDS, "InventurBAK")
+VREK_DEFINE_DEF(TSchemaAnalysenWerteTemp, TANALYSENWERTE_FIELDS, "ANALYSENWERTE_Temp")
+VREK_DEFINE_DEF(TSchemaFuellstatistik, TSchemaFuellstatistik_FIELDS, "Fuellstatistik")
+VREK_DEFINE_DEF(TSchemaSAPBehTrigger, TSchemaSAPBehTrigger_FIELDS, "SAP_BehTrigger")
 
 namespace {
 
@@ -34,6 +38,10 @@ constexpr TTableDefFunc Tables[] = {
     &TSchemaUmstanz::Def,
     &TSchemaPrAblauf::Def,
     &TSchemaVermerke::Def,
+    &TSchemaInventurBAK::Def,
+    &TSchemaAnalysenWerteTemp::Def,
+    &TSchemaFuellstatistik::Def,
+    &TSchemaSAPBehTrigger::Def,
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 #define MODEL_SCHEMA_TABLES_BASE_H
 
 #include "records/record_base.h"
+#include "records/records_gas.h"
+#include "records/records_plant.h"
 
 #include <span>
 
@@ -220,6 +222,45 @@ struct TSchemaPrAblauf {
 
 struct TSchemaVermerke {
     VREK_RECORD(TSchemaVermerke, TSchemaVermerke_FIELDS)
+};
+
+// Copy of the inventory rows of a closed stock-taking: the same columns as the inventory
+struct TSchemaInventurBAK {
+    VREK_RECORD(TSchemaInventurBAK, TINVENTUR_FIELDS)
+};
+
+// Analysis values waiting to be taken over: the same columns as the analysis values
+struct TSchemaAnalysenWerteTemp {
+    VREK_RECORD(TSchemaAnalysenWerteTemp, TANALYSENWERTE_FIELDS)
+};
+
+// Filling totals per day, gas and cylinder kind (read by the total filling report)
+#define TSchemaFuellstatistik_FIELDS(C) \
+    C(Datum, DateTimeEx, 0, "", 0) \
+    C(Gasart, String, 9, "", 0) \
+    C(BehKla, String, 4, "", 0) \
+    C(BehTyp, String, 9, "", 0) \
+    C(Anzahl, Int32, 0, "", 0) \
+    C(FuellWert, Double, 0, "", 0) \
+    C(FEinheit, String, 2, "", 0)
+
+struct TSchemaFuellstatistik {
+    VREK_RECORD(TSchemaFuellstatistik, TSchemaFuellstatistik_FIELDS)
+};
+
+// Change mark of a cylinder for the SAP interface
+#define TSchemaSAPBehTrigger_FIELDS(C) \
+    C(FlaID, Int32, 0, "", cfNotNull) \
+    C(AENDD, DateTimeEx, 0, "", 0) \
+    C(BatchKZ, String, 1, "", 0) \
+    C(Gueltig, Int32, 0, "", 0) \
+    C(WerksNr, Int32, 0, "", 0) \
+    C(UID, String, 38, "", 0) \
+    C(EventID, Int32, 0, "", 0) \
+    C(TRANTOKEN, Int64, 0, "", 0)
+
+struct TSchemaSAPBehTrigger {
+    VREK_RECORD(TSchemaSAPBehTrigger, TSchemaSAPBehTrigger_FIELDS)
 };
 
 #endif

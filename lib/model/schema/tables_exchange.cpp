@@ -10,6 +10,7 @@ VREK_DEFINE_DEF(TSchemaBundleCheckRule, TSchemaBundleCheckRule_FIELDS, "BundleCh
 VREK_DEFINE_DEF(TSchemaBundleCylinder, TSchemaBundleCylinder_FIELDS, "BundleCylinder")
 VREK_DEFINE_DEF(TSchemaBundlePosition, TSchemaBundlePosition_FIELDS, "BundlePosition")
 VREK_DEFINE_DEF(TSchemaClientRoles, TSchemaClientRoles_FIELDS, "ClientRoles")
+VREK_DEFINE_DEF(TSchemaFillingRow, TSchemaFillingRow_FIELDS, "FillingRow")
 VREK_DEFINE_DEF(TSchemaFunctionCallback, TSchemaFunctionCallback_FIELDS, "FunctionCallback")
 VREK_DEFINE_DEF(TSchemaFunctionCallbackData, TSchemaFunctionCallbackData_FIELDS, "FunctionCallbackData")
 VREK_DEFINE_DEF(TSchemaImportMapping, TSchemaImportMapping_FIELDS, "ImportMapping")
@@ -52,6 +53,12 @@ VREK_DEFINE_DEF(TSchemaTruck, TSchemaTruck_FIELDS, "Truck")
 VREK_DEFINE_DEF(TSchemaWerkeReports, TSchemaWerkeReports_FIELDS, "WerkeReports")
 VREK_DEFINE_DEF(TSchemaXMLInput, TSchemaXMLInput_FIELDS, "XMLInput")
 VREK_DEFINE_DEF(TSchemaXMLMappingRules, TSchemaXMLMappingRules_FIELDS, "XMLMappingRules")
+VREK_DEFINE_DEF(TSchemaKVQBelegKopf, TSchemaKVQBelegKopf_FIELDS, "KVQBelegKopf")
+VREK_DEFINE_DEF(TSchemaKVQBelegZeile, TSchemaKVQBelegZeile_FIELDS, "KVQBelegZeile")
+VREK_DEFINE_DEF(TSchemaXMLInputProcess, TSchemaXMLInputProcess_FIELDS, "XMLInputProcess")
+VREK_DEFINE_DEF(TSchemaCustomerHours, TSchemaCustomerHours_FIELDS, "CustomerHours")
+VREK_DEFINE_DEF(TSchemaSignaturePicture, TSchemaSignaturePicture_FIELDS, "SignaturePicture")
+VREK_DEFINE_DEF(TSchemaADRDefinitions, TSchemaADRDefinitions_FIELDS, "ADRDefinitions")
 
 namespace {
 
@@ -66,6 +73,7 @@ constexpr TTableDefFunc Tables[] = {
     &TSchemaBundleCylinder::Def,
     &TSchemaBundlePosition::Def,
     &TSchemaClientRoles::Def,
+    &TSchemaFillingRow::Def,
     &TSchemaFunctionCallback::Def,
     &TSchemaFunctionCallbackData::Def,
     &TSchemaImportMapping::Def,
@@ -108,6 +116,12 @@ constexpr TTableDefFunc Tables[] = {
     &TSchemaWerkeReports::Def,
     &TSchemaXMLInput::Def,
     &TSchemaXMLMappingRules::Def,
+    &TSchemaKVQBelegKopf::Def,
+    &TSchemaKVQBelegZeile::Def,
+    &TSchemaXMLInputProcess::Def,
+    &TSchemaCustomerHours::Def,
+    &TSchemaSignaturePicture::Def,
+    &TSchemaADRDefinitions::Def,
 };
 
 }  // namespace

@@ -130,6 +130,21 @@ struct TSchemaClientRoles {
     VREK_RECORD(TSchemaClientRoles, TSchemaClientRoles_FIELDS)
 };
 
+#define TSchemaFillingRow_FIELDS(C) \
+    C(fr_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(fr_InsertTime, DateTimeEx, 0, "", cfNotNull) \
+    C(fr_MaxEventID, Int32, 0, "", cfNotNull) \
+    C(fr_FillLoc, Int32, 0, "", cfNotNull) \
+    C(fr_FillPlace, Int32, 0, "", cfNotNull) \
+    C(fr_RowKey, String, 14, "", cfNotNull) \
+    C(fr_Gasart, String, 9, "", 0) \
+    C(fr_BehKla, String, 4, "", 0) \
+    C(fr_BehTyp, String, 9, "", 0)
+
+struct TSchemaFillingRow {
+    VREK_RECORD(TSchemaFillingRow, TSchemaFillingRow_FIELDS)
+};
+
 #define TSchemaFunctionCallback_FIELDS(C) \
     C(fcb_ID, Int32, 0, "", cfIdentity | cfKey) \
     C(fcb_Function, String, 1, "", cfNotNull) \
@@ -866,6 +881,126 @@ struct TSchemaXMLInput {
 
 struct TSchemaXMLMappingRules {
     VREK_RECORD(TSchemaXMLMappingRules, TSchemaXMLMappingRules_FIELDS)
+};
+
+#define TSchemaKVQBelegKopf_FIELDS(C) \
+    C(ibk_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ibk_Werk, Int32, 0, "", 0) \
+    C(ibk_UserLogin, String, 10, "", 0) \
+    C(ibk_BelegType, Int32, 0, "", 0) \
+    C(ibk_PositionNr, String, 18, "", 0) \
+    C(ibk_BelegNr, String, 18, "", 0) \
+    C(ibk_Datum, DateTimeEx, 0, "", 0) \
+    C(ibk_Buchdatum, DateTimeEx, 0, "", 0) \
+    C(ibk_QuellKundennr, String, 12, "", 0) \
+    C(ibk_QuellAdressBlockID, Int32, 0, "", 0) \
+    C(ibk_ZielKundennr, String, 12, "", 0) \
+    C(ibk_ZielAdressBlockID, Int32, 0, "", 0) \
+    C(ibk_GesamtPreis, Double, 0, "", 0) \
+    C(ibk_XMLInputID, Int32, 0, "", 0) \
+    C(ibk_WeiterAn, Bool, 0, "", 0) \
+    C(ibk_VorBelegNr, String, 18, "", 0) \
+    C(ibk_ERPBelegnr, String, 18, "", 0) \
+    C(ibk_Truck, String, 12, "", 0) \
+    C(ibk_FahrKM, Double, 0, "", 0) \
+    C(ibk_KontaktName, String, 50, "", 0) \
+    C(ibk_IDCardNo, String, 30, "", 0) \
+    C(ibk_FahrZeugNr, String, 30, "", 0) \
+    C(ibk_PlanDatum, DateTimeEx, 0, "", 0) \
+    C(ibk_NoERPTransfer, Bool, 0, "", 0) \
+    C(ibk_PrintForm, Int32, 0, "", 0) \
+    C(ibk_BucheAufLKW, Bool, 0, "", 0) \
+    C(ibk_BelegMode, String, 20, "", 0) \
+    C(ibk_LinkPreDoc, Int32, 0, "", 0) \
+    C(ibk_Mirrored, Bool, 0, "", 0) \
+    C(ibk_LieferKdnNr, String, 18, "", 0) \
+    C(ibk_PaymentMethod, Int32, 0, "ibk_CashPaid", 0) \
+    C(ibk_PaymentRef, String, 20, "", 0) \
+    C(ibk_HWDoc, Int32, 0, "", 0) \
+    C(ibk_Info1, String, 70, "", 0) \
+    C(ibk_Info2, String, 70, "", 0) \
+    C(ibk_CheckCredit, Int32, 0, "", 0) \
+    C(ibk_ApproveLogin, String, 10, "", 0) \
+    C(ibk_ApproveDate, DateTimeEx, 0, "", 0) \
+    C(ibk_SignatureID, Int32, 0, "", 0) \
+    C(ibk_ContractAction, Int32, 0, "", 0) \
+    C(ibk_UnloadEquipment, Int32, 0, "", 0) \
+    C(ibk_LieferAddressBlockID, Int32, 0, "", 0) \
+    C(ibk_Weight, Double, 0, "", 0)
+
+struct TSchemaKVQBelegKopf {
+    VREK_RECORD(TSchemaKVQBelegKopf, TSchemaKVQBelegKopf_FIELDS)
+};
+
+#define TSchemaKVQBelegZeile_FIELDS(C) \
+    C(ibz_ZID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ibz_KopfID, Int32, 0, "", 0) \
+    C(ibz_ZNR, Int32, 0, "", 0) \
+    C(ibz_ArtikelNr, String, 18, "", 0) \
+    C(ibz_Beschreibung, String, 120, "", 0) \
+    C(ibz_LagerOrt, Int32, 0, "", 0) \
+    C(ibz_Anzahl, Int32, 0, "", 0) \
+    C(ibz_Menge, Double, 0, "", 0) \
+    C(ibz_Einheit, String, 2, "", 0) \
+    C(ibz_SteuerGrp, Int32, 0, "", 0) \
+    C(ibz_UnitPreis, Double, 0, "", 0)
+
+struct TSchemaKVQBelegZeile {
+    VREK_RECORD(TSchemaKVQBelegZeile, TSchemaKVQBelegZeile_FIELDS)
+};
+
+#define TSchemaXMLInputProcess_FIELDS(C) \
+    C(scp_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(scp_XMLInID, Int32, 0, "", 0) \
+    C(scp_Done, Bool, 0, "", 0) \
+    C(scp_DoneTime, DateTimeEx, 0, "", 0) \
+    C(scp_DoneLogin, String, 10, "", 0) \
+    C(scp_DoneLocation, Int32, 0, "", 0) \
+    C(scp_ErrorCode, Int32, 0, "", 0) \
+    C(scp_ClientRoleID, Int32, 0, "", 0)
+
+struct TSchemaXMLInputProcess {
+    VREK_RECORD(TSchemaXMLInputProcess, TSchemaXMLInputProcess_FIELDS)
+};
+
+#define TSchemaCustomerHours_FIELDS(C) \
+    C(ch_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ch_CustomerID, Int32, 0, "", 0) \
+    C(ch_DayOfWeek, String, 10, "", 0) \
+    C(ch_OpenTime, DateTime, 0, "", 0) \
+    C(ch_CloseTime, DateTime, 0, "", 0)
+
+struct TSchemaCustomerHours {
+    VREK_RECORD(TSchemaCustomerHours, TSchemaCustomerHours_FIELDS)
+};
+
+#define TSchemaSignaturePicture_FIELDS(C) \
+    C(sp_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(sp_RefKey, String, 50, "", 0) \
+    C(sp_Timestamp, DateTimeEx, 0, "", 0)
+
+struct TSchemaSignaturePicture {
+    VREK_RECORD(TSchemaSignaturePicture, TSchemaSignaturePicture_FIELDS)
+};
+
+#define TSchemaADRDefinitions_FIELDS(C) \
+    C(ad_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ad_Reference, Int32, 0, "", 0) \
+    C(ad_RefID, Int32, 0, "", 0) \
+    C(ad_Size, Double, 0, "", 0) \
+    C(ad_SizeUnit, String, 2, "", 0) \
+    C(ad_ArticleName, String, 100, "", 0) \
+    C(ad_ArticleNameInt, String, 100, "", 0) \
+    C(ad_Multiplier, Int32, 0, "", 0) \
+    C(ad_UNNumber, String, 4, "", 0) \
+    C(ad_HazardIDNo, String, 3, "", 0) \
+    C(ad_Label, String, 10, "", 0) \
+    C(ad_PackageClass, Int32, 0, "", 0) \
+    C(ad_InsertDate, DateTimeEx, 0, "", 0) \
+    C(ad_ChangeDate, DateTimeEx, 0, "", 0)
+
+struct TSchemaADRDefinitions {
+    VREK_RECORD(TSchemaADRDefinitions, TSchemaADRDefinitions_FIELDS)
 };
 
 #endif
