@@ -19,6 +19,11 @@ VREK_DEFINE_DEF(TSchemaInventurBAK, TINVENTUR_FIELDS, "InventurBAK")
 VREK_DEFINE_DEF(TSchemaAnalysenWerteTemp, TANALYSENWERTE_FIELDS, "ANALYSENWERTE_Temp")
 VREK_DEFINE_DEF(TSchemaFuellstatistik, TSchemaFuellstatistik_FIELDS, "Fuellstatistik")
 VREK_DEFINE_DEF(TSchemaSAPBehTrigger, TSchemaSAPBehTrigger_FIELDS, "SAP_BehTrigger")
+VREK_DEFINE_DEF(TSchemaUniqueKey, TSchemaUniqueKey_FIELDS, "UniqueKey")
+VREK_DEFINE_DEF(TSchemaSysValScripts, TSchemaSysValScripts_FIELDS, "SysValScripts")
+VREK_DEFINE_DEF(TSchemaZeitReg, TSchemaZeitReg_FIELDS, "ZeitReg")
+VREK_DEFINE_DEF(TSchemaUnknownBIDs, TSchemaUnknownBIDs_FIELDS, "UnknownBIDs")
+VREK_DEFINE_DEF(TSchemaSysRunInfo, TSchemaSysRunInfo_FIELDS, "SysRunInfo")
 
 namespace {
 
@@ -42,6 +47,11 @@ constexpr TTableDefFunc Tables[] = {
     &TSchemaAnalysenWerteTemp::Def,
     &TSchemaFuellstatistik::Def,
     &TSchemaSAPBehTrigger::Def,
+    &TSchemaUniqueKey::Def,
+    &TSchemaSysValScripts::Def,
+    &TSchemaZeitReg::Def,
+    &TSchemaUnknownBIDs::Def,
+    &TSchemaSysRunInfo::Def,
 };
 
 }  // namespace

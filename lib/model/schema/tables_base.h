@@ -263,4 +263,82 @@ struct TSchemaSAPBehTrigger {
     VREK_RECORD(TSchemaSAPBehTrigger, TSchemaSAPBehTrigger_FIELDS)
 };
 
+// Reservation of a unique key per identifier (drawn by the database)
+#define TSchemaUniqueKey_FIELDS(C) \
+    C(uk_Identifier, String, 10, "", cfKey) \
+    C(uk_Key, Int32, 0, "", cfKey) \
+    C(uk_User, String, 10, "", 0) \
+    C(uk_Plant, Int32, 0, "", 0) \
+    C(uk_ReservationDate, DateTime, 0, "", 0) \
+    C(uk_Computer, String, 128, "", 0)
+
+struct TSchemaUniqueKey {
+    VREK_RECORD(TSchemaUniqueKey, TSchemaUniqueKey_FIELDS)
+};
+
+// Validation script of one dialog
+#define TSchemaSysValScripts_FIELDS(C) \
+    C(FormName, String, 255, "", cfKey) \
+    C(JSValCode, Text, 0, "", cfNotNull)
+
+struct TSchemaSysValScripts {
+    VREK_RECORD(TSchemaSysValScripts, TSchemaSysValScripts_FIELDS)
+};
+
+// Time taken by a piece of terminal work
+#define TSchemaZeitReg_FIELDS(C) \
+    C(zr_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(zr_TabID, String, 10, "", 0) \
+    C(zr_Login, String, 10, "", 0) \
+    C(zr_Werk, Int32, 0, "", 0) \
+    C(zr_BeginnGesamt, DateTimeEx, 0, "", 0) \
+    C(zr_BeginnBeh, DateTimeEx, 0, "", 0) \
+    C(zr_EndeBeh, DateTimeEx, 0, "", 0) \
+    C(zr_EndeGesamt, DateTimeEx, 0, "", 0) \
+    C(zr_Barcode, String, 18, "", 0) \
+    C(zr_ScannerID, String, 6, "", 0) \
+    C(zr_Info, String, 50, "", 0) \
+    C(zr_Type, String, 10, "", 0) \
+    C(zr_Wert, String, 50, "", 0)
+
+struct TSchemaZeitReg {
+    VREK_RECORD(TSchemaZeitReg, TSchemaZeitReg_FIELDS)
+};
+
+// Barcode identifier scanned at a terminal and not known to the system
+#define TSchemaUnknownBIDs_FIELDS(C) \
+    C(ukb_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ukb_Location, Int32, 0, "", 0) \
+    C(ukb_Login, String, 10, "", 0) \
+    C(ukb_ScannerID, String, 6, "", 0) \
+    C(ukb_BID, String, 18, "", 0) \
+    C(ukb_TimeStamp, DateTimeEx, 0, "", 0)
+
+struct TSchemaUnknownBIDs {
+    VREK_RECORD(TSchemaUnknownBIDs, TSchemaUnknownBIDs_FIELDS)
+};
+
+// Use of a program per month, server, database, client, computer and user
+#define TSchemaSysRunInfo_FIELDS(C) \
+    C(yi_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(yi_Year, Int32, 0, "", 0) \
+    C(yi_Month, Int32, 0, "", 0) \
+    C(yi_LogonCount, Int32, 0, "", 0) \
+    C(yi_LastLogonUTC, DateTime, 0, "", 0) \
+    C(yi_DBServer, String, 128, "", 0) \
+    C(yi_DBName, String, 128, "", 0) \
+    C(yi_ClientName, String, 64, "", 0) \
+    C(yi_PCName, String, 64, "", 0) \
+    C(yi_SessionName, String, 64, "", 0) \
+    C(yi_Application, String, 255, "", 0) \
+    C(yi_AppVerNo, Int32, 0, "", 0) \
+    C(yi_AppVerStr, String, 50, "", 0) \
+    C(yi_Windows, String, 100, "", 0) \
+    C(yi_UserName, String, 64, "", 0) \
+    C(yi_TimeZone, Int32, 0, "", 0)
+
+struct TSchemaSysRunInfo {
+    VREK_RECORD(TSchemaSysRunInfo, TSchemaSysRunInfo_FIELDS)
+};
+
 #endif

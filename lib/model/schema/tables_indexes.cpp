@@ -242,6 +242,7 @@ constexpr TColumnDefault Defaults[] = {
     {"RentalPromotion", "rp_Active", "1"},
     {"RentalPromotionContracts", "rpc_Active", "1"},
     {"Sap_AccRemove", "sar_Timestamp", "CURRENT_TIMESTAMP"},
+    {"UnknownBIDs", "ukb_TimeStamp", "CURRENT_TIMESTAMP"},
 };
 
 }  // namespace
