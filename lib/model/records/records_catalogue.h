@@ -191,12 +191,12 @@ public:
 
 // A bottom shape
 #define TBODENFORM_FIELDS(C) \
-    C(bf_BodenKey, String, 3, "", cfKey) \
-    C(bf_Beschreibung, String, 40, "", 0) \
-    C(bf_CCODE, String, 2, "", cfKey) \
-    C(bf_ReviRegister, Int32, 0, "", 0) \
-    C(bf_ReportValue, String, 20, "", 0) \
-    C(bf_Inactive, Bool, 0, "", 0)
+    C(bf_BodenKey, String, 3, "BodenKey", cfKey) \
+    C(bf_Beschreibung, String, 40, "Beschreibung", 0) \
+    C(bf_CCODE, String, 2, "CCODE", cfKey) \
+    C(bf_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(bf_ReportValue, String, 20, "ReportValue", 0) \
+    C(bf_Inactive, Bool, 0, "Inactive", 0)
 
 struct TBODENFORM {
     VREK_RECORD(TBODENFORM, TBODENFORM_FIELDS)
@@ -294,12 +294,12 @@ public:
 
 // A solvent
 #define TLOESUNGSMITTEL_FIELDS(C) \
-    C(lm_Mittel, Int32, 0, "", cfKey) \
-    C(lm_Beschreibung, String, 40, "", 0) \
-    C(lm_CCODE, String, 2, "", cfKey) \
-    C(lm_ReviRegister, Int32, 0, "", 0) \
-    C(lm_Inactive, Bool, 0, "", 0) \
-    C(lm_FormulaPTFactor, String, 1024, "", 0)
+    C(lm_Mittel, Int32, 0, "Mittel", cfKey) \
+    C(lm_Beschreibung, String, 40, "Beschreibung", 0) \
+    C(lm_CCODE, String, 2, "CCODE", cfKey) \
+    C(lm_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(lm_Inactive, Bool, 0, "Inactive", 0) \
+    C(lm_FormulaPTFactor, String, 1024, "FormulaPTFactor", 0)
 
 struct TLOESUNGSMITTEL {
     VREK_RECORD(TLOESUNGSMITTEL, TLOESUNGSMITTEL_FIELDS)
@@ -319,12 +319,12 @@ public:
 
 // The filling data of one porous mass with one solvent
 #define TMASSELOESUNGSMITTEL_FIELDS(C) \
-    C(ml_Massenr, Int32, 0, "", cfKey) \
-    C(ml_Mittel, Int32, 0, "", cfKey) \
-    C(ml_Fuellfaktor, Double, 0, "", 0) \
-    C(ml_MittelProLiter, Double, 0, "", 0) \
-    C(ml_MenstruumBundleMin, Double, 0, "", 0) \
-    C(ml_MenstruumBundleMax, Double, 0, "", 0)
+    C(ml_Massenr, Int32, 0, "Massenr", cfKey) \
+    C(ml_Mittel, Int32, 0, "Mittel", cfKey) \
+    C(ml_Fuellfaktor, Double, 0, "Fuellfaktor", 0) \
+    C(ml_MittelProLiter, Double, 0, "MittelProLiter", 0) \
+    C(ml_MenstruumBundleMin, Double, 0, "MenstruumBundleMin", 0) \
+    C(ml_MenstruumBundleMax, Double, 0, "MenstruumBundleMax", 0)
 
 struct TMASSELOESUNGSMITTEL {
     VREK_RECORD(TMASSELOESUNGSMITTEL, TMASSELOESUNGSMITTEL_FIELDS)
@@ -369,11 +369,11 @@ public:
 
 // A cylinder brand
 #define TBEHMARKEN_FIELDS(C) \
-    C(bm_Kennung, String, 2, "", cfKey) \
-    C(bm_MarkeName, String, 30, "", 0) \
-    C(bm_CCODE, String, 2, "", cfKey) \
-    C(bm_ReviRegister, Int32, 0, "", 0) \
-    C(bm_Inactive, Bool, 0, "", 0)
+    C(bm_Kennung, String, 2, "Kennung", cfKey) \
+    C(bm_MarkeName, String, 30, "MarkeName", 0) \
+    C(bm_CCODE, String, 2, "CCODE", cfKey) \
+    C(bm_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(bm_Inactive, Bool, 0, "Inactive", 0)
 
 struct TBEHMARKEN {
     VREK_RECORD(TBEHMARKEN, TBEHMARKEN_FIELDS)

@@ -169,7 +169,8 @@ public:
     C(FillCounter, Int32, 0, "", 0) \
     C(LastFillCountDate, DateTimeEx, 0, "", 0) \
     C(AdditionalFillings, Int32, 0, "", 0) \
-    C(LastVivureve, DateTimeEx, 0, "", 0)
+    C(LastVivureve, DateTimeEx, 0, "", 0) \
+    C(PlvOffScanChangeDat, DateTime, 0, "", cfNoCompare | cfNoLine)
 
 struct TBEHSTATUS {
     VREK_RECORD(TBEHSTATUS, TBEHSTATUS_FIELDS)

@@ -108,7 +108,8 @@ public:
     C(FirstDayOfWeek, Int32, 0, "", 0) \
     C(ForbidBCChange, Bool, 0, "", 0) \
     C(GascodeType, Int32, 0, "", 0) \
-    C(BatchLabelPrint, Enum, TBatchLabelPrintStep, "", 0)
+    C(BatchLabelPrint, Enum, TBatchLabelPrintStep, "", 0) \
+    C(Aendd, DateTimeEx, 0, "", cfNoCompare | cfNoLine)
 
 struct TGasart {
     VREK_RECORD(TGasart, TGasart_FIELDS)

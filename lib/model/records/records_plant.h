@@ -49,7 +49,8 @@
     C(wk_CustomerCylResponsible, Bool, 0, "CustomerCylResponsible", 0) \
     C(wk_BatchPrinterKey, String, 20, "BatchPrinterKey", 0) \
     C(wk_CylErpTrans, Int32, 0, "CylErpTrans", 0) \
-    C(wk_FillErpTrans, Int32, 0, "FillErpTrans", 0)
+    C(wk_FillErpTrans, Int32, 0, "FillErpTrans", 0) \
+    C(wk_Aendd, DateTimeEx, 0, "Aendd", cfNoCompare | cfNoLine)
 
 struct TWerke {
     VREK_RECORD(TWerke, TWerke_FIELDS)
@@ -137,7 +138,8 @@ public:
     C(PalRecordStep, Bool, 0, "", 0) \
     C(AutoFillProcess, Bool, 0, "", 0) \
     C(ScanEquipment, Bool, 0, "", 0) \
-    C(BatchPrintInactive, Bool, 0, "", 0)
+    C(BatchPrintInactive, Bool, 0, "", 0) \
+    C(ExternReferenz, String, 30, "", cfNoCompare | cfNoLine)
 
 struct TFUELLSTELLE {
     VREK_RECORD(TFUELLSTELLE, TFUELLSTELLE_FIELDS)
@@ -327,7 +329,8 @@ struct TKundeQuery {
     C(NeuesPasswort, Bool, 0, "", 0) \
     C(FixesPasswort, Bool, 0, "", 0) \
     C(IDCardNo, String, 30, "", 0) \
-    C(RegNo, String, 30, "", 0)
+    C(RegNo, String, 30, "", 0) \
+    C(Aendd, DateTimeEx, 0, "", cfNoCompare | cfNoLine)
 
 struct TMASTAMM {
     VREK_RECORD(TMASTAMM, TMASTAMM_FIELDS)
