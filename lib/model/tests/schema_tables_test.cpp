@@ -100,6 +100,34 @@ TEST(SchemaTables, IndexesNameExistingColumnsAndAreNamedOnce)
     }
 }
 
+TEST(SchemaTables, TheKeysTheProgramsRelyOnHaveTheirIndexes)
+{
+    struct Expected {
+        const char* Name;
+        const char* Table;
+        const char* Columns;
+        bool Unique;
+    };
+    // Index hints of the statements and the unique keys of cylinders and vouchers.
+    const Expected cases[] = {
+        {"Behaelter_BID", "BEHAELTER", "BIDNR", true},
+        {"Behaelter_HKey", "BEHAELTER", "CCODE,HERSJH,HERSKZ,HERSNR", true},
+        {"Behaelter_Nummer", "BEHAELTER", "CCODE,BEHART,NUMMER,BEHGR", false},
+        {"FlaEvent_FLAID", "FLAEVENT", "FLAID", false},
+        {"AppConnect_Token", "AppConnect", "ac_Token", true},
+    };
+    for (const Expected& e : cases) {
+        const TIndexDef* found = nullptr;
+        for (const TIndexDef& ix : AllSchemaIndexes())
+            if (QString::fromLatin1(ix.Name).compare(QString::fromLatin1(e.Name), Qt::CaseInsensitive) == 0)
+                found = &ix;
+        ASSERT_NE(found, nullptr) << e.Name;
+        EXPECT_EQ(QString::fromLatin1(found->Table).toUpper(), QString::fromLatin1(e.Table).toUpper()) << e.Name;
+        EXPECT_EQ(QString::fromLatin1(found->Columns).toUpper(), QString::fromLatin1(e.Columns).toUpper()) << e.Name;
+        EXPECT_EQ(found->Unique, e.Unique) << e.Name;
+    }
+}
+
 TEST(SchemaTables, DefaultsNameExistingColumnsOnce)
 {
     const QHash<QString, QSet<QString>> tables = TablesByName();
