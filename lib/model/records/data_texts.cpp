@@ -155,8 +155,8 @@ void TDLang::SaveTxt(std::int32_t _TabID, const QString& _Key, std::int32_t _FID
 
 QString TDLang::RowWhere(std::int32_t _TabID, const QString& _Key, const QString& _CC, std::int32_t _FID) const
 {
-    return u"TID = "_qs + QString::number(_TabID) + u" and KY = "_qs + qSQL->StrToSQLStr(_Key) + u" and CC = "_qs +
-           qSQL->StrToSQLStr(_CC) + u" and FID = "_qs + QString::number(_FID);
+    return u"TID = "_qs + QString::number(_TabID) + u" and KY = "_qs + Quoted(*qSQL, _Key) + u" and CC = "_qs +
+           Quoted(*qSQL, _CC) + u" and FID = "_qs + QString::number(_FID);
 }
 
 void TDLang::InsertLang(const TLang& _Satz)
@@ -201,7 +201,7 @@ void TDLang::DeleteLang(std::int32_t _TabID, const QString& _Key)
             VLangCache.Delete(idx);
     }
     qSQL->SQL() = QStringList{u"delete from Lang where TID = "_qs + QString::number(_TabID) + u" and KY = "_qs +
-                              qSQL->StrToSQLStr(key) + u" and CC = "_qs + qSQL->StrToSQLStr(FCCode)};
+                              Quoted(*qSQL, key) + u" and CC = "_qs + Quoted(*qSQL, FCCode)};
     qSQL->ExecSQL();
     VTabChange->SetChange();
 }
@@ -258,7 +258,7 @@ void TDLang::LadeTabID(std::int32_t _TabID)
     if (c != VLangCacheControl.cend() && FClock() < c->LoadCacheTime)
         return;
     CreateSelectLang(qSQL->SQL());
-    qSQL->SQL() << u"where TID = "_qs + QString::number(_TabID) + u" and CC = "_qs + qSQL->StrToSQLStr(FCCode);
+    qSQL->SQL() << u"where TID = "_qs + QString::number(_TabID) + u" and CC = "_qs + Quoted(*qSQL, FCCode);
     qSQL->Open();
     std::vector<TLang> rows;
     for (; !qSQL->Eof(); qSQL->Next())
@@ -277,7 +277,7 @@ void TDLang::LadeCache()
         return;
     VLangCache.Init();
     CreateSelectLang(qSQL->SQL());
-    qSQL->SQL() << u"where CC = "_qs + qSQL->StrToSQLStr(FCCode) << QStringLiteral("order by TID, KY, FID");
+    qSQL->SQL() << u"where CC = "_qs + Quoted(*qSQL, FCCode) << QStringLiteral("order by TID, KY, FID");
     qSQL->Open();
     for (; !qSQL->Eof(); qSQL->Next())
         VLangCache.Add(GetLangSQL(*qSQL));
@@ -300,8 +300,8 @@ QString TDLang::IntID(std::int64_t _dbID)
 void TDLang::MemoRange(std::int64_t _Key, QString& _From, QString& _To) const
 {
     // The memo keys are 10-digit zero-padded numbers, so text order is number order.
-    _From = qSQL->StrToSQLStr(IntID(_Key));
-    _To = qSQL->StrToSQLStr(IntID(_Key / 10000 * 10000 + 9999));
+    _From = Quoted(*qSQL, IntID(_Key));
+    _To = Quoted(*qSQL, IntID(_Key / 10000 * 10000 + 9999));
 }
 
 void TDLang::SelectlangMemo(std::int32_t _TabID, std::int64_t _Key, QStringList& _s)
@@ -310,7 +310,7 @@ void TDLang::SelectlangMemo(std::int32_t _TabID, std::int64_t _Key, QStringList&
     QString from, to;
     MemoRange(_Key, from, to);
     qSQL->SQL() = QStringList{u"select Txt from Lang where TID = "_qs + QString::number(_TabID) + u" and CC = "_qs +
-                                  qSQL->StrToSQLStr(FCCode),
+                                  Quoted(*qSQL, FCCode),
                               u"and KY >= "_qs + from + u" and KY <= "_qs + to, QStringLiteral("order by KY")};
     qSQL->Open();
     for (; !qSQL->Eof(); qSQL->Next())
@@ -325,7 +325,7 @@ void TDLang::DeleteLangMemo(std::int32_t _TabID, std::int64_t _Key)
     QString from, to;
     MemoRange(_Key, from, to);
     qSQL->SQL() = QStringList{u"delete from Lang where TID = "_qs + QString::number(_TabID) + u" and CC = "_qs +
-                                  qSQL->StrToSQLStr(FCCode),
+                                  Quoted(*qSQL, FCCode),
                               u"and KY >= "_qs + from + u" and KY <= "_qs + to};
     qSQL->ExecSQL();
 }

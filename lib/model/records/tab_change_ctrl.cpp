@@ -8,6 +8,11 @@
 
 #include <QStringList>
 
+QString Quoted(const TQueryX& Query, const QString& s)
+{
+    return u'\'' + Query.StrToSQLStr(s) + u'\'';
+}
+
 TTabChangeCtrl::TTabChangeCtrl(TQueryX& Query, TDMPara& Para, const QString& TableName)
     : FQuery(Query), FPara(Para), FTabName(TableName.toUpper())
 {
@@ -20,7 +25,7 @@ bool TTabChangeCtrl::CacheVeraltet()
         return false;
     FNextCheck = now + FCheckInterval;
     FQuery.SQL() = QStringList{QStringLiteral("select count(*) from TABCHANGE"),
-                               u"where tab_name = "_qs + FQuery.StrToSQLStr(FTabName),
+                               u"where tab_name = "_qs + Quoted(FQuery, FTabName),
                                u"and lzt_time > "_qs + FQuery.QDateTimeStr(FLoaded, msWithMilliSeconds)};
     FQuery.Open();
     const bool changed = !FQuery.Eof() && FQuery.Fields()[0].AsInteger() > 0;
@@ -37,12 +42,12 @@ void TTabChangeCtrl::SetChange()
 {
     try {
         const QString now = FQuery.QDateTimeStr(FPara.SelectServerTimeUTC(), msWithMilliSeconds);
-        const QString name = FQuery.StrToSQLStr(FTabName);
+        const QString name = Quoted(FQuery, FTabName);
         FQuery.SQL() = QStringList{u"select count(*) from TABCHANGE where tab_name = "_qs + name};
         FQuery.Open();
         const bool exists = !FQuery.Eof() && FQuery.Fields()[0].AsInteger() > 0;
         FQuery.Close();
-        const QString pc = FQuery.StrToSQLStr(XGetClientName());
+        const QString pc = Quoted(FQuery, XGetClientName());
         if (exists)
             FQuery.SQL() = QStringList{u"update TABCHANGE set lzt_time = "_qs + now + u", lzt_time_tzo = 0, pc_name = "_qs +
                                        pc + u" where tab_name = "_qs + name};

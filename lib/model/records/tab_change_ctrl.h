@@ -40,4 +40,7 @@ private:
     double FCheckInterval = 1.0 / 1440;
 };
 
+// s as an SQL text literal of the query's kind: in apostrophes, with StrToSQLStr inside.
+QString Quoted(const TQueryX& Query, const QString& s);
+
 #endif
