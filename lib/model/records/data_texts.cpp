@@ -257,6 +257,7 @@ void TDLang::LadeTabID(std::int32_t _TabID)
                                 [&](const TLangCacheControl& e) { return e.TabID == _TabID; });
     if (c != VLangCacheControl.cend() && FClock() < c->LoadCacheTime)
         return;
+    const TDateTime readStart = VTabChange->ServerNow();
     CreateSelectLang(qSQL->SQL());
     qSQL->SQL() << u"where TID = "_qs + QString::number(_TabID) + u" and CC = "_qs + Quoted(*qSQL, FCCode);
     qSQL->Open();
@@ -268,7 +269,7 @@ void TDLang::LadeTabID(std::int32_t _TabID)
     VLangCache.Items.insert(VLangCache.Items.end(), rows.begin(), rows.end());
     VLangCache.SortByTidKyFid();
     NoteTabID(_TabID);
-    VTabChange->CacheGeladen();
+    VTabChange->CacheGeladen(readStart);
 }
 
 void TDLang::LadeCache()
@@ -276,6 +277,7 @@ void TDLang::LadeCache()
     if (!MultiLanguage())
         return;
     VLangCache.Init();
+    const TDateTime readStart = VTabChange->ServerNow();
     CreateSelectLang(qSQL->SQL());
     qSQL->SQL() << u"where CC = "_qs + Quoted(*qSQL, FCCode) << QStringLiteral("order by TID, KY, FID");
     qSQL->Open();
@@ -289,7 +291,7 @@ void TDLang::LadeCache()
     for (const std::int32_t id : ids)
         NoteTabID(id);
     VLangCache.SortByTidKyFid();
-    VTabChange->CacheGeladen();
+    VTabChange->CacheGeladen(readStart);
 }
 
 QString TDLang::IntID(std::int64_t _dbID)

@@ -33,9 +33,14 @@ bool TTabChangeCtrl::CacheVeraltet()
     return changed;
 }
 
-void TTabChangeCtrl::CacheGeladen()
+void TTabChangeCtrl::CacheGeladen(TDateTime _ReadStart)
 {
-    FLoaded = FPara.SelectServerTimeUTC();
+    FLoaded = _ReadStart != 0 ? _ReadStart : ServerNow();
+}
+
+TDateTime TTabChangeCtrl::ServerNow()
+{
+    return FPara.SelectServerTimeUTC();
 }
 
 void TTabChangeCtrl::SetChange()

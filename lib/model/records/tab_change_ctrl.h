@@ -21,8 +21,11 @@ public:
     // True when the table's change mark is later than the last CacheGeladen. The database
     // is asked at most once per check interval; in between the answer is false.
     bool CacheVeraltet();
-    // Notes the server's current time as the moment the owner's cache was read.
-    void CacheGeladen();
+    // Notes the moment the owner's cache was read: _ReadStart (the server time taken by
+    // ServerNow before the read, so that a change made during the read is seen later), or
+    // without it the server's current time.
+    void CacheGeladen(TDateTime _ReadStart = 0);
+    TDateTime ServerNow();
     // Writes the table's change mark (server time, this computer's name); an error is
     // logged and not passed on.
     void SetChange();

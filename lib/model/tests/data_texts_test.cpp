@@ -90,6 +90,11 @@ TEST_P(DataTextsTest, SavedTranslationsRoundTripAndUpdateTheirOneRow)
     QStringList languages;
     fr.SelectLanguages(languages);
     EXPECT_EQ(languages, QStringList{QStringLiteral("FR")});
+
+    TDLang& loaded = Lang(QStringLiteral("FR"));
+    loaded.LadeCache();
+    Exec(QStringLiteral("delete from Lang"));  // answered from the cache now (no change mark)
+    EXPECT_EQ(loaded.TransTxt(3, QStringLiteral("N2"), 1, QString()), QStringLiteral("Azote"));
 }
 
 TEST_P(DataTextsTest, WithoutMultiLanguageNothingIsTranslatedOrStored)
