@@ -297,9 +297,7 @@ QString TFirmenstamm::ImageDir(const QString& s)
 {
     QString dir = s;
     dir.replace(QStringLiteral("%EXEDIR%"), ExeDir(), Qt::CaseInsensitive);
-    if (!dir.endsWith(u'/') && !dir.endsWith(u'\\'))
-        dir += u'/';
-    return dir;
+    return TDMPara::MakePath(dir);
 }
 
 // The getters: each reads its constant with its default, comment, unit and level.

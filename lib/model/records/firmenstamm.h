@@ -189,7 +189,8 @@ public:
     TFirmenstamm(const TFirmenstamm&) = delete;
     TFirmenstamm& operator=(const TFirmenstamm&) = delete;
 
-    // A fresh parameter module on DB, empty caches, the plant time-zone callback set.
+    // A fresh parameter module on DB, empty caches, the plant time-zone callback set. Init
+    // and InitMemory run on the thread that owns DB's connection, while no other thread reads.
     void Init(TDDBBase& DB, TGetWerkTZID _GetWerkTZID);
     // Frees the parameter module and empties the caches; unless _Finalize, creates a new
     // module on the database of the last Init.
