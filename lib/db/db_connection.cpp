@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 QAtomicInt g_connectionCounter;
@@ -175,8 +177,6 @@ bool TDBConnection::Open(QString& Error)
         Error = ErrorText(db.lastError());
         return false;
     }
-    FTransactionDepth = 0;
-    FRolledBack = false;
     try {
         FDialect->SetUpSession(*this, FIsolation);
     } catch (const EDatabaseError& e) {
@@ -193,14 +193,14 @@ void TDBConnection::EnsureOpen()
         return;
     QString error;
     if (!Open(error))
-        throw EDatabaseError(error);
+        throw EDBConnectionLost(error, false);
 }
 
 void TDBConnection::Close()
 {
     Database().close();
-    FTransactionDepth = 0;
-    FRolledBack = false;
+    if (FTransactionDepth > 0)
+        FTransactionLost = true;  // the server has rolled it back
 }
 
 bool TDBConnection::Connected() const
@@ -208,49 +208,93 @@ bool TDBConnection::Connected() const
     return Database().isOpen();
 }
 
+void TDBConnection::SetRetryMax(int Value)
+{
+    FSavedRetryMax = FRetryMax;
+    FRetryMax = std::max(0, Value);
+}
+
+void TDBConnection::ResetRetryCount()
+{
+    FRetryMax = FSavedRetryMax;
+}
+
 std::unique_ptr<TDBConnection> TDBConnection::Clone() const
 {
-    return std::make_unique<TDBConnection>(FParams, FDialect, FIsolation);
+    auto clone = std::make_unique<TDBConnection>(FParams, FDialect, FIsolation);
+    clone->FRetryMax = clone->FSavedRetryMax = FRetryMax;
+    return clone;
+}
+
+void TDBConnection::RaiseError(const QSqlError& Error, TStage Stage)
+{
+    const TDBErrorKind kind =
+        FDialect->ClassifyError({FParams.QtDriver, Error.nativeErrorCode(), Error.databaseText(), Error.driverText()});
+    const QString text = ErrorText(Error);
+    if (kind == TDBErrorKind::dekStatement)
+        throw EDatabaseError(text);
+    // A statement inside a transaction dies with it; a beginning writes nothing. Only a
+    // statement on its own, or a commit, may have been carried out before the line broke.
+    const bool mayHaveRun = kind == TDBErrorKind::dekConnectionLost
+                            && (Stage == stCommit || (Stage == stStatement && FTransactionDepth == 0));
+    Close();
+    throw EDBConnectionLost(text, mayHaveRun);
 }
 
 int TDBConnection::Execute(const QString& SQL, const QVariantList& Bound, TResultSet* Result)
 {
+    return ExecuteAt(SQL, Bound, Result, stStatement);
+}
+
+int TDBConnection::ExecuteAt(const QString& SQL, const QVariantList& Bound, TResultSet* Result, TStage Stage)
+{
+    if (FTransactionLost)
+        throw EDatabaseError(QStringLiteral("The connection to the database was lost inside a transaction; "
+                                            "nothing of the transaction was written"));
     EnsureOpen();
     FLastInsertId.reset();
-    QSqlDatabase db = Database();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok;
-    if (Bound.isEmpty()) {
-        ok = q.exec(SQL);
-    } else {
-        ok = q.prepare(SQL);
+    QSqlError error;
+    int affected = -1;
+    {
+        QSqlDatabase db = Database();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        bool ok;
+        if (Bound.isEmpty()) {
+            ok = q.exec(SQL);
+        } else {
+            ok = q.prepare(SQL);
+            if (ok) {
+                for (const QVariant& v : Bound)
+                    q.addBindValue(v);
+                ok = q.exec();
+            }
+        }
         if (ok) {
-            for (const QVariant& v : Bound)
-                q.addBindValue(v);
-            ok = q.exec();
+            affected = q.numRowsAffected();
+            if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
+                const QVariant id = q.lastInsertId();
+                if (id.isValid() && !id.isNull())
+                    FLastInsertId = id.toLongLong();
+            }
+            bool taken = false;
+            do {
+                if (Result && !taken && q.isSelect()) {
+                    ReadResult(q, FParams.QtDriver, *Result);
+                    taken = true;
+                }
+            } while (q.nextResult());
+            ok = !q.lastError().isValid();
+            if (ok && Result && !taken)
+                Result->Assign({}, {});
         }
+        if (!ok)
+            error = q.lastError();
+        else
+            return affected;
     }
-    if (!ok)
-        throw EDatabaseError(ErrorText(q.lastError()));
-    const int affected = q.numRowsAffected();
-    if (db.driver()->hasFeature(QSqlDriver::LastInsertId)) {
-        const QVariant id = q.lastInsertId();
-        if (id.isValid() && !id.isNull())
-            FLastInsertId = id.toLongLong();
-    }
-    bool taken = false;
-    do {
-        if (Result && !taken && q.isSelect()) {
-            ReadResult(q, FParams.QtDriver, *Result);
-            taken = true;
-        }
-    } while (q.nextResult());
-    if (q.lastError().isValid())
-        throw EDatabaseError(ErrorText(q.lastError()));
-    if (Result && !taken)
-        Result->Assign({}, {});
-    return affected;
+    // The query is gone before a lost connection is closed.
+    RaiseError(error, Stage);
 }
 
 QStringList TDBConnection::DriverTables() const
@@ -284,13 +328,16 @@ void TDBConnection::StartTransaction()
     const QString begin = FDialect->BeginTransactionSQL();
     if (begin.isEmpty()) {
         QSqlDatabase db = Database();
-        if (!db.transaction())
-            throw EDatabaseError(ErrorText(db.lastError()));
+        if (!db.transaction()) {
+            const QSqlError error = db.lastError();
+            RaiseError(error, stBegin);
+        }
     } else {
-        Exec(begin);
+        ExecuteAt(begin, {}, nullptr, stBegin);
     }
     FTransactionDepth = 1;
     FRolledBack = false;
+    FTransactionLost = false;
 }
 
 void TDBConnection::Commit()
@@ -302,15 +349,21 @@ void TDBConnection::Commit()
         return;
     }
     FTransactionDepth = 0;
+    if (FTransactionLost) {
+        FTransactionLost = false;
+        FRolledBack = false;
+        throw EDatabaseError(QStringLiteral("The connection to the database was lost inside the transaction; "
+                                            "nothing of it was written"));
+    }
     if (FRolledBack) {
         FRolledBack = false;
         throw EDatabaseError(QStringLiteral("The transaction was rolled back by an inner step"));
     }
     QSqlDatabase db = Database();
     if (!db.commit()) {
-        const QString error = ErrorText(db.lastError());
+        const QSqlError error = db.lastError();
         db.rollback();
-        throw EDatabaseError(error);
+        RaiseError(error, stCommit);
     }
 }
 
@@ -318,11 +371,13 @@ void TDBConnection::Rollback()
 {
     if (FTransactionDepth <= 0)
         return;
-    if (!FRolledBack) {
+    if (!FRolledBack && !FTransactionLost) {
         QSqlDatabase db = Database();
         if (!db.rollback())
             ToErrorLog(QStringLiteral("Rollback failed: ") + ErrorText(db.lastError()));
     }
     --FTransactionDepth;
     FRolledBack = FTransactionDepth > 0;
+    if (FTransactionDepth == 0)
+        FTransactionLost = false;
 }

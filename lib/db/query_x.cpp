@@ -5,11 +5,18 @@
 #include "db_base.h"
 #include "db_connection.h"
 #include "error_log.h"
+#include "history.h"
+#include "time_zones.h"
+#include "tools.h"
 #include "query_qt.h"
 #include "sql_dialect.h"
+#include "sql_scan.h"
+#include "sql_secrets.h"
 
 #include <QBuffer>
 #include <QIODevice>
+
+#include <atomic>
 
 namespace {
 
@@ -38,12 +45,11 @@ struct TAtExit {
 template <class F>
 TAtExit(F) -> TAtExit<F>;
 
-QString ExceptionText(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e))
-        return x->Message();
-    return QString::fromLocal8Bit(e.what());
-}
+// A retry question is on screen: a further failure of the program meanwhile fails at once.
+std::atomic<bool> g_retryQuestionOpen{false};
+// Queries between Prepare and UnPrepare, shown in the SQL log.
+std::atomic<int> g_preparedQueries{0};
+std::atomic<bool> g_defaultQuietMode{false};
 
 }  // namespace
 
@@ -70,6 +76,7 @@ TQueryX::~TQueryX() = default;
 
 void TQueryX::Init(std::shared_ptr<TSQLDialect> Dialect, bool IsUnicodeDB)
 {
+    FQuietMode = g_defaultQuietMode;
     FDialect = std::move(Dialect);
     FUnicodeDB = IsUnicodeDB;
     if (!VQuery)
@@ -90,6 +97,50 @@ void TQueryX::SetWhereClause(const QString& Value)
 {
     FWhereClause = Value;
     FHistoryWhere = Value.mid(6, 1000);
+    if (FStoreHistory)
+        DHistory();
+}
+
+void TQueryX::SetStoreHistory(bool Value)
+{
+    FStoreHistory = Value;
+    if (Value)
+        DHistory();
+}
+
+void TQueryX::SetDefaultQuietMode(bool Value)
+{
+    g_defaultQuietMode = Value;
+}
+
+int TQueryX::RETRYMAX() const
+{
+    const TDBConnection* c = Connection();
+    return c ? c->RetryMax() : 0;
+}
+
+void TQueryX::SetRETRYMAX(int Value)
+{
+    if (TDBConnection* c = Connection())
+        c->SetRetryMax(Value);
+}
+
+void TQueryX::ResetRetryCount()
+{
+    if (TDBConnection* c = Connection())
+        c->ResetRetryCount();
+}
+
+bool TQueryX::IsUnicode() const
+{
+    return VDBBase ? VDBBase->IsUnicode() : FUnicodeDB;
+}
+
+TDHistory& TQueryX::DHistory()
+{
+    if (!FDHistory)
+        FDHistory = std::make_unique<TDHistory>(*this);
+    return *FDHistory;
 }
 
 void TQueryX::SetCollectSQL(bool Value)
@@ -602,7 +653,7 @@ QString TQueryX::DBDateToUTC(const QString& _DateTimeField) const
 
 QString TQueryX::TextValue(const QString& v) const
 {
-    return FDialect->TextLiteral(v, VDBBase ? VDBBase->IsUnicode() : FUnicodeDB);
+    return FDialect->TextLiteral(v, IsUnicode());
 }
 
 QString TQueryX::ValueText(QChar Kind, const QString& Entry, const QString& v, bool Update) const
@@ -637,7 +688,7 @@ QString TQueryX::ValueText(QChar Kind, const QString& Entry, const QString& v, b
             return QStringLiteral("null");
         QString body = StrToSQLStr(v);
         body.replace(QStringLiteral("\r\n"), QStringLiteral("' + char(13) + char(10) + '"));
-        return FDialect->UnicodePrefix(VDBBase ? VDBBase->IsUnicode() : FUnicodeDB) + u'\'' + body + u'\'';
+        return FDialect->UnicodePrefix(IsUnicode()) + u'\'' + body + u'\'';
     }
     default:
         return v;
@@ -806,28 +857,157 @@ void TQueryX::Prepare()
 {
     BindQuery();
     VQuery->Prepare();
+    if (!FPrepared) {
+        FPrepared = true;
+        ++g_preparedQueries;
+    }
 }
 
 void TQueryX::UnPrepare()
 {
     VQuery->Unprepare();
+    if (FPrepared) {
+        FPrepared = false;
+        --g_preparedQueries;
+    }
 }
 
-// One attempt of a statement; the place where the retry after a reconnect comes in.
-void TQueryX::Run(bool OpenResult)
+// The retry rules. A failure is tried again only when it cost the connection and
+// trying again cannot write anything twice: the statement only reads, or it certainly
+// did not run (nothing was sent, or it ran inside a transaction of its own that the
+// server rolled back with the connection). Never while a transaction of the connection
+// is open: its earlier statements are gone with the connection, and running the rest
+// alone would write half of it. Errors of the statement itself (constraints, syntax ...)
+// are never tried again, and they leave the connection as it is.
+void TQueryX::RunWithRetry(TRunKind Kind, bool Atomic, const std::function<void(TDBConnection&)>& Attempt)
 {
-    try {
-        if (OpenResult)
-            VQuery->Open();
-        else
-            VQuery->ExecSQL();
-        if (const std::optional<std::int64_t> id = VQuery->LastInsertId())
-            FLastIdentity = id;
-    } catch (const std::exception& e) {
-        ToErrorLog((OpenResult ? QStringLiteral("SQL-Open-Error:") : QStringLiteral("SQL-Exec-Error:")) + ExceptionText(e));
-        UnPrepare();
-        throw;
+    const bool unprepareOnFailure = Kind != TRunKind::rkWrite;
+    TDBConnection* c = Connection();
+    if (!c) {
+        if (unprepareOnFailure)
+            UnPrepare();
+        throw EDatabaseError(QStringLiteral("Query has no connection"));
     }
+    const bool readOnly = Kind != TRunKind::rkWrite && IsReadOnlySQL(SQL().join(u'\n'), FDialect->BackslashEscapes());
+    const bool inTransaction = c->InTransaction();
+    const int limit = c->RetryMax();
+    const QString errorPrefix = Kind == TRunKind::rkOpen ? QStringLiteral("SQL-Open-Error:") : QStringLiteral("SQL-Exec-Error:");
+    AddSQLProto(true);
+    int attempt = 0;
+    for (;;) {
+        try {
+            c->EnsureOpen();
+            Attempt(*c);
+            break;
+        } catch (const EDatabaseError& e) {
+            const QString message = MaskSecrets(MaskSQLSecrets(e.Message(), FDialect->BackslashEscapes()));
+            ToErrorLog(errorPrefix + message);
+            AddSQLErrorProto(e.Message());
+            const auto* lost = dynamic_cast<const EDBConnectionLost*>(&e);
+            const bool retryable = lost && !inTransaction && (readOnly || (Atomic && !lost->MayHaveRun()));
+            if (!retryable || attempt >= limit || (attempt > 0 && !AskRetry(message))) {
+                if (unprepareOnFailure)
+                    UnPrepare();
+                throw;
+            }
+            ++attempt;
+            ToErrorLog(QStringLiteral("Reconnect (") + MaskedSQL().join(u'\n') + u')');
+            c->Close();
+        } catch (...) {
+            if (unprepareOnFailure)
+                UnPrepare();
+            throw;
+        }
+    }
+    AddSQLProto(false);
+}
+
+bool TQueryX::AskRetry(const QString& Message)
+{
+    bool idle = false;
+    if (!g_retryQuestionOpen.compare_exchange_strong(idle, true))
+        return false;  // another failure is being asked about
+    const TAtExit done{[] { g_retryQuestionOpen = false; }};
+    if (FQuietMode) {
+        ToErrorLog(QStringLiteral("Autoretry:") + Message + QStringLiteral(" (") + MaskedSQL().join(u'\n') + u')');
+        return true;
+    }
+    if (VDBBase && VDBBase->Hooks().DBMessageHook)
+        return VDBBase->Hooks().DBMessageHook(Message, 2);
+    ToErrorLog(Message);
+    return true;
+}
+
+QStringList TQueryX::MaskedSQL() const
+{
+    return MaskSQLSecrets(SQL().join(u'\n'), FDialect->BackslashEscapes()).split(u'\n');
+}
+
+void TQueryX::AddSQLProto(bool Start)
+{
+    if (FSQLLogSettings.testFlag(slsProhibitSQLLog))
+        return;
+    QDateTime now;
+    const TSQLLogSwitches sw = SQLLogSwitches(&now);
+    const TDBConnection* c = Connection();
+    const QString tag = QStringLiteral(" (") + QString::number(g_preparedQueries.load()) + u'/'
+                        + QString::number(c ? c->Tag : 0) + QStringLiteral(") ");
+    bool slow = false;
+    qint64 elapsed = 0;
+    if (sw.Slow != 0) {
+        if (Start) {
+            StartZeitPunkt = now;
+        } else {
+            elapsed = StartZeitPunkt.msecsTo(now);
+            slow = elapsed >= sw.Slow;
+        }
+    }
+    if (!FSQLLogSettings.testFlag(slsForceSQLLog) && !sw.Input && !sw.QueryOutput && !slow)
+        return;
+    QStringList lines;
+    if (Start) {
+        lines << QStringLiteral("/* START") + tag + SQLLogTimeStamp(now) + QStringLiteral(" */") << MaskedSQL();
+    } else {
+        if (sw.QueryOutput && VQuery->Active()) {
+            lines << QStringLiteral("\t/* ----------------------------- QUERYRESULT");
+            QString header(u'\t');
+            const QStringList names = Fields().Names();
+            for (const QString& name : names)
+                header += name + u'\t';
+            lines << header << QString();
+            for (First(); !Eof(); Next()) {
+                QStringList values;
+                for (int i = 0; i < FieldCount(); ++i)
+                    values.append(LoadField(Fields()[i]));
+                MaskSecretFields(names, values);
+                lines << u'\t' + values.join(u'\t');
+            }
+            lines << QStringLiteral("\t----------------------------- QUERYRESULT */");
+            First();
+        }
+        const QString duration = QStringLiteral(" (") + SQLLogDuration(elapsed) + QStringLiteral(") */");
+        if (slow) {
+            if (!sw.Input)
+                lines << QStringLiteral("/* START SLOW ") + tag + SQLLogTimeStamp(StartZeitPunkt) + QStringLiteral(" */")
+                      << MaskedSQL();
+            lines << QStringLiteral("/* STOP SLOW ") + tag + SQLLogTimeStamp(now) + duration;
+        } else {
+            lines << QStringLiteral("/* STOP ") + tag + SQLLogTimeStamp(now) + duration;
+        }
+        lines << QString();
+    }
+    AppendSQLLog(FPName.isEmpty() ? SQLLogFileName() : FPName, lines, IsUnicode(), QStringLiteral("TQueryX: Unable to create file "));
+}
+
+void TQueryX::AddSQLErrorProto(const QString& Message)
+{
+    QDateTime now;
+    SQLLogSwitches(&now);
+    QStringList lines{QStringLiteral("/* ERROR ") + SQLLogTimeStamp(now) + QStringLiteral(" */"),
+                      MaskSecrets(MaskSQLSecrets(Message, FDialect->BackslashEscapes())),
+                      QStringLiteral("/* START ERROR SQL */")};
+    lines << MaskedSQL() << QStringLiteral("/* STOP  ERROR SQL */");
+    AppendSQLLog(SQLErrorLogFileName(), lines, IsUnicode(), QStringLiteral("TQueryX: Unable to create logfile "));
 }
 
 void TQueryX::PrependServerTimeDeclarations()
@@ -844,7 +1024,11 @@ void TQueryX::ExecSQLUnPrepare(bool _UnPrepare)
 {
     Prepare();
     PrependServerTimeDeclarations();
-    Run(false);
+    RunWithRetry(TRunKind::rkExec, true, [this](TDBConnection&) {
+        VQuery->ExecSQL();
+        if (const std::optional<std::int64_t> id = VQuery->LastInsertId())
+            FLastIdentity = id;
+    });
     if (_UnPrepare)
         UnPrepare();
 }
@@ -864,24 +1048,21 @@ void TQueryX::ExecSQLDirect()
 void TQueryX::Open()
 {
     BindQuery();
-    Run(true);
+    RunWithRetry(TRunKind::rkOpen, true, [this](TDBConnection&) {
+        VQuery->Open();
+        if (const std::optional<std::int64_t> id = VQuery->LastInsertId())
+            FLastIdentity = id;
+    });
 }
 
 std::int64_t TQueryX::InsertWithIdentity()
 {
     PrependServerTimeDeclarations();
     const QString text = SQL().join(u'\n');
-    TDBConnection* c = Connection();
-    if (!c)
-        throw EDatabaseError(QStringLiteral("Query has no connection"));
-    try {
-        const std::int64_t id = FDialect->ExecInsertWithIdentity(*c, text);
-        FLastIdentity = id;
-        return id;
-    } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("SQL-Exec-Error:") + ExceptionText(e));
-        throw;
-    }
+    std::int64_t id = 0;
+    RunWithRetry(TRunKind::rkWrite, true, [&](TDBConnection& c) { id = FDialect->ExecInsertWithIdentity(c, text); });
+    FLastIdentity = id;
+    return id;
 }
 
 std::int32_t TQueryX::ExecInsert(TInsertIdMode _IDQuery, const QString& _IDField, const QString& _IDSQLVARSUFFIX)
@@ -931,10 +1112,32 @@ bool TQueryX::ExecUpdate()
             throw EDatabaseError(QStringLiteral("CollectSQL and Blobupdate are not allowed together!"));
         AddCurrentSQLToBuffer(false);
         FLastHistoryFunktion = 2;
+        InsertHistory(true);
+        return true;
+    }
+    if (FStoreHistory && !SQL().isEmpty()) {
+        // The update and its history travel together and are written all or nothing.
+        FLastHistoryFunktion = 2;
+        TSQLBatch batch;
+        QStringList declarations = VDeclareTimeVars;
+        if (declarations.isEmpty() && FDialect->ServerDateTime(-2, std::nullopt).NeedsTimeVariables)
+            declarations = FDialect->ServerTimeDeclarationBlock();
+        ClearServerTimeVars();
+        for (const QString& line : std::as_const(declarations))
+            batch.AddRaw(line);
+        batch.AddStatement(SQL().join(u'\n'));
+        QStringList messages;
+        InsertHistoryTo(batch, HistoryToServer() ? &messages : nullptr);
+        if (HasBlobs())
+            BlobUpdate(&batch);
+        else
+            RunBatch(batch, {}, true);
+        if (!messages.isEmpty())
+            DHistory().SendHistoryToServer(messages);
         return true;
     }
     if (HasBlobs())
-        BlobUpdate();
+        BlobUpdate(nullptr);
     else if (!SQL().isEmpty())
         ExecSQL();
     return true;
@@ -992,17 +1195,19 @@ std::int64_t TQueryX::BlobInsert()
     }
 }
 
-void TQueryX::BlobUpdate()
+void TQueryX::BlobUpdate(const TSQLBatch* Batch)
 {
     const TAtExit closeBlob{[this] { VQuery->CloseBlobActionWrite(); }};
     StartTransaction();
     try {
-        if (!SQL().isEmpty())
+        if (Batch)
+            RunBatch(*Batch, {}, true);
+        else if (!SQL().isEmpty())
             ExecSQL();
         WriteBlobFields(FIndexVal);
         CommitTransaction();
     } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("Blob update failed: ") + ExceptionText(e));
+        ToErrorLog(QStringLiteral("Blob update failed: ") + ExceptionMessage(e));
         Rollback();
         throw;  // a failed blob write is never reported as success
     }
@@ -1033,7 +1238,8 @@ void TQueryX::CommitTransaction()
     try {
         VQuery->CommitTransaction();
     } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("Commit failed: ") + ExceptionText(e));
+        ToErrorLog(QStringLiteral("Commit failed: ") + ExceptionMessage(e));
+        AddSQLErrorProto(ExceptionMessage(e));
         EndTransaction();  // the connection has rolled the transaction back
         throw;
     }
@@ -1042,10 +1248,11 @@ void TQueryX::CommitTransaction()
 
 void TQueryX::Rollback()
 {
+    AddSQLErrorProto(QStringLiteral("ROLLBACK"));
     try {
         VQuery->RollBack();
     } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("Rollback failed: ") + ExceptionText(e));
+        ToErrorLog(QStringLiteral("Rollback failed: ") + ExceptionMessage(e));
     }
     EndTransaction();
 }
@@ -1057,24 +1264,25 @@ void TQueryX::LeaveBatch()
     SetCollectSQL(false);
 }
 
+QList<std::int64_t> TQueryX::RunBatch(const TSQLBatch& Batch, const QStringList& Names, bool OneTransaction)
+{
+    SQL() = FDialect->BatchText(Batch, OneTransaction, Names);
+    QList<std::int64_t> results;
+    // Without a transaction of its own a batch of several statements may stop half-way:
+    // it is never run again.
+    const bool atomic = OneTransaction || Batch.Count() <= 1;
+    RunWithRetry(TRunKind::rkWrite, atomic,
+                 [&](TDBConnection& c) { results = FDialect->RunBatch(c, Batch, OneTransaction, Names); });
+    return results;
+}
+
 QList<std::int64_t> TQueryX::RunBuffer(const QStringList& Names, bool OneTransaction)
 {
-    if (FSQLBuffer.IsEmpty()) {
-        LeaveBatch();
-        return {};
-    }
     const TAtExit leave{[this] { LeaveBatch(); }};
+    if (FSQLBuffer.IsEmpty())
+        return {};
     FSQLBuffer.ClearDeclarations();
-    SQL() = FDialect->BatchText(FSQLBuffer, OneTransaction, Names);
-    TDBConnection* c = Connection();
-    if (!c)
-        throw EDatabaseError(QStringLiteral("Query has no connection"));
-    try {
-        return FDialect->RunBatch(*c, FSQLBuffer, OneTransaction, Names);
-    } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("SQL-Exec-Error:") + ExceptionText(e));
-        throw;
-    }
+    return RunBatch(FSQLBuffer, Names, OneTransaction);
 }
 
 std::int32_t TQueryX::FlushBuffer(const QString& _IDFieldName, bool _OneTransaction)
@@ -1090,6 +1298,189 @@ QList<std::int32_t> TQueryX::FlushBuffer(const QStringList& _IDNames)
     for (std::int64_t v : RunBuffer(_IDNames, true))
         result.append(static_cast<std::int32_t>(v));
     return result;
+}
+
+// Change history ----------------------------------------------------------------------------
+
+namespace {
+
+// Adds the statements of one batch to another.
+void AppendBatch(TSQLBatch& Target, const TSQLBatch& Part)
+{
+    for (const TSQLBatch::TStatement& st : Part.Statements()) {
+        switch (st.Kind) {
+        case TSQLBatch::TStatement::skStatement: Target.AddStatement(st.SQL, st.Capture); break;
+        case TSQLBatch::TStatement::skSetVariable: Target.SetVariable(st.Capture, st.Value); break;
+        case TSQLBatch::TStatement::skRaw: Target.AddRaw(st.SQL); break;
+        }
+    }
+}
+
+THistKopf HistoryHead(const QString& Table, int Kind, const QString& Key, const QString& Where, const QString& User)
+{
+    THistKopf head;
+    head.Sethk_tabname(Table);
+    head.hk_funcID = Kind;
+    head.Sethk_key(Key);
+    head.hk_datum = NowEx(-2);
+    head.Sethk_Where(Where);
+    head.Sethk_user(User.isEmpty() ? XGetUsername() : User);
+    head.Sethk_pcname(XGetClientName());
+    return head;
+}
+
+// A history line with the values of a secret recorded as changed, without the values.
+THistzeile HistoryLine(const QString& Table, const THistLine& Line, const QStringList& RowTexts)
+{
+    THistzeile z;
+    z.Sethz_feld(Line.Column);
+    if (IsSecretColumn(Table, Line.Column.section(u';', 0, 0), RowTexts)) {
+        z.Sethz_altwert(Line.OldValue.isEmpty() ? QString() : SecretMask());
+        z.Sethz_neuwert(Line.NewValue.isEmpty() || Line.NewValue == QLatin1String("null") ? Line.NewValue : SecretMask());
+        return z;
+    }
+    z.Sethz_altwert(Line.OldValue);
+    z.FNewValueNoQuotes = Line.NewWithoutQuotes;  // before the value: an expression is not cut
+    z.Sethz_neuwert(Line.NewValue);
+    return z;
+}
+
+}  // namespace
+
+void TQueryX::NeedHistoryTimeVars()
+{
+    if (FDialect->ServerDateTime(-2, std::nullopt).NeedsTimeVariables)
+        SetNeedServerDateVar(-2);
+}
+
+void TQueryX::InsertHistoryTo(TSQLBatch& Target, QStringList* Messages)
+{
+    if (!FStoreHistory)
+        return;
+    try {
+        TDHistory& h = DHistory();
+        THistKopf head = HistoryHead(FTableName, FLastHistoryFunktion, FHistoryKey,
+                                     MaskSQLSecrets(FHistoryWhere, FDialect->BackslashEscapes()), FHistoryUser);
+        head.hk_KeyVariable = FHistoryKeyVariable;
+        head.hk_WhereVariable = FHistoryWhereVariable;
+        QStringList rowTexts{FHistoryKey, FHistoryWhere};
+        for (const THistLine& line : std::as_const(FHistoryList))
+            if (IsNamingColumn(FTableName, line.Column))
+                rowTexts << line.NewValue << line.OldValue;
+        const bool withLines = FLastHistoryFunktion != 1 || FLogInsertFields;
+        if (Messages) {
+            Messages->append(QStringLiteral("K\t") + THISTKOPFToStr(head));
+            if (withLines)
+                for (const THistLine& line : std::as_const(FHistoryList))
+                    Messages->append(QStringLiteral("Z\t") + THISTZEILEToStr(HistoryLine(FTableName, line, rowTexts)));
+            return;
+        }
+        if (!h.HistoryWriting())
+            return;
+        // Built apart first, so that a history that cannot be built leaves nothing half.
+        TSQLBatch part;
+        h.InsertHISTKOPF(head, &part);
+        if (withLines)
+            for (const THistLine& line : std::as_const(FHistoryList))
+                h.InsertHISTZEILE(HistoryLine(FTableName, line, rowTexts), &part);
+        AppendBatch(Target, part);
+        if (&Target == &FSQLBuffer)
+            NeedHistoryTimeVars();
+    } catch (const std::exception& e) {
+        ToErrorLog(QStringLiteral("InsertHistory: ") + ExceptionMessage(e));
+    }
+}
+
+void TQueryX::InsertHistory(bool _AddSqlBuffer)
+{
+    if (!FStoreHistory)
+        return;
+    QStringList messages;
+    QStringList* toServer = HistoryToServer() ? &messages : nullptr;
+    if (_AddSqlBuffer) {
+        InsertHistoryTo(FSQLBuffer, toServer);
+    } else {
+        TSQLBatch batch;
+        InsertHistoryTo(batch, toServer);
+        try {
+            if (!batch.IsEmpty())
+                DHistory().WriteBatch(batch);
+        } catch (const std::exception& e) {
+            ToErrorLog(QStringLiteral("InsertHistory: ") + ExceptionMessage(e));
+        }
+    }
+    FHistoryKeyVariable.clear();
+    FHistoryWhereVariable.clear();
+    if (!messages.isEmpty())
+        DHistory().SendHistoryToServer(messages);
+}
+
+void TQueryX::DeleteToHistory(const QString& TabName, const QString& WhereClause, bool _AddSqlBuffer)
+{
+    if (!FStoreHistory)
+        return;
+    if (TabName.isEmpty() || WhereClause.isEmpty()) {
+        ToErrorLogStackTrace(QStringLiteral("TQueryX.DeleteToHistory: missing parameters!"), {}, false, 0);
+        return;
+    }
+    CheckSQLIdentifier(TabName, QStringLiteral("Table"));
+    TDHistory& h = DHistory();
+    const bool toServer = HistoryToServer();
+    const bool write = !toServer && h.HistoryWriting();
+    QStringList messages;
+    TSQLBatch part;
+    const THistKopf head =
+        HistoryHead(TabName, 3, FHistoryKey, MaskSQLSecrets(FHistoryWhere, FDialect->BackslashEscapes()), FHistoryUser);
+    if (toServer)
+        messages.append(QStringLiteral("K\t") + THISTKOPFToStr(head));
+    else if (write)
+        h.InsertHISTKOPF(head, &part);
+
+    const QStringList kept = SQL();
+    const TAtExit restore{[this, &kept] { SQL() = kept; }};
+    SQL() = QStringList{QStringLiteral("select * from ") + TabName + u' ' + WhereClause + QStringLiteral(" order by 1")};
+    Prepare();
+    try {
+        Open();
+        const QStringList names = Fields().Names();
+        for (; !Eof(); Next()) {
+            QStringList rowTexts{FHistoryKey, FHistoryWhere};
+            for (int i = 0; i < FieldCount(); ++i)
+                if (IsNamingColumn(TabName, names[i]))
+                    rowTexts << FieldAsRawString(Fields()[i]);
+            for (int i = 0; i < FieldCount(); ++i) {
+                const TField& field = Fields()[i];
+                if (field.IsBlob())
+                    continue;
+                THistLine line;
+                line.Column = names[i];
+                line.OldValue = field.IsNull() ? QString() : LoadField(field);
+                if (line.OldValue.isEmpty())
+                    continue;
+                const THistzeile z = HistoryLine(TabName, line, rowTexts);
+                if (toServer)
+                    messages.append(QStringLiteral("Z\t") + THISTZEILEToStr(z));
+                else if (write)
+                    h.InsertHISTZEILE(z, &part);
+            }
+        }
+    } catch (...) {
+        Close();
+        UnPrepare();
+        throw;
+    }
+    Close();
+    UnPrepare();
+    if (toServer) {
+        h.SendHistoryToServer(messages);
+    } else if (write) {
+        if (_AddSqlBuffer) {
+            AppendBatch(FSQLBuffer, part);
+            NeedHistoryTimeVars();
+        } else {
+            h.WriteBatch(part);
+        }
+    }
 }
 
 void TQueryX::AddCurrentSQLToBuffer(bool _AddCrLF)
@@ -1176,7 +1567,7 @@ bool TQueryX::CallStoredProcedure(const QString& _ProcName, const QStringList& _
             line = line.trimmed() + u'=' + outputs.value(line.trimmed()).trimmed();
         return true;
     } catch (const std::exception& e) {
-        ToErrorLog(QStringLiteral("Error executing Stored Procedure \"") + _ProcName + QStringLiteral("\": ") + ExceptionText(e));
+        ToErrorLog(QStringLiteral("Error executing Stored Procedure \"") + _ProcName + QStringLiteral("\": ") + ExceptionMessage(e));
         return false;
     }
 }
@@ -1356,7 +1747,7 @@ bool TQueryX::LoadFromBlob(const TField* AField, QIODevice* Stream)
         return true;
     } catch (const std::exception& e) {
         VQuery->CloseBlobActionRead();
-        ToErrorLog(QStringLiteral("LoadFromBlob: ") + ExceptionText(e));
+        ToErrorLog(QStringLiteral("LoadFromBlob: ") + ExceptionMessage(e));
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "db_query_intf.h"
 #include "db_types.h"
 #include "sql_batch.h"
+#include "sql_log.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,12 +14,14 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QIODevice;
 class TDBConnection;
 class TDDBBase;
+class TDHistory;
 class TSQLDialect;
 
 // Old and new value of one collected column: the new one as SQL text, the old one for
@@ -65,7 +68,8 @@ public:
     std::int32_t IndexVal() const { return FIndexVal; }
     void SetIndexVal(std::int32_t Value) { FIndexVal = Value; }
     bool StoreHistory() const { return FStoreHistory; }
-    void SetStoreHistory(bool Value) { FStoreHistory = Value; }
+    // Switching history on creates the history module (which checks the history tables).
+    void SetStoreHistory(bool Value);
     const QString& HistoryKey() const { return FHistoryKey; }
     void SetHistoryKey(const QString& Value) { FHistoryKey = Value; }
     const QString& HistoryKeyVariable() const { return FHistoryKeyVariable; }
@@ -83,8 +87,18 @@ public:
     void SetCollectSQL(bool Value);
     bool CollectUpdateSQL() const { return FCollectUpdateSQL; }
     void SetCollectUpdateSQL(bool Value) { FCollectUpdateSQL = Value; }
+    // Quiet mode: a failed statement is tried again without asking the user.
     bool QuietMode() const { return FQuietMode; }
     void SetQuietMode(bool Value) { FQuietMode = Value; }
+    // The quiet mode of objects created from now on (programs without a user set it).
+    static void SetDefaultQuietMode(bool Value);
+    // Retry limit of the connection this object uses (0 without one). Setting it keeps
+    // the value before, which ResetRetryCount restores.
+    int RETRYMAX() const;
+    void SetRETRYMAX(int Value);
+    void ResetRetryCount();
+    TSQLLogSettings SQLLogSettings() const { return FSQLLogSettings; }
+    void SetSQLLogSettings(TSQLLogSettings Value) { FSQLLogSettings = Value; }
     // A connection to use instead of the module's (a worker thread's own, for example).
     TDBConnection* OuterConnection() const { return FOuterConnection; }
     void SetOuterConnection(TDBConnection* Value) { FOuterConnection = Value; }
@@ -100,6 +114,7 @@ public:
     const QString& LetztDatumStr() const { return HDatum; }
     bool InTransaction() const { return FInTransaction; }
     const TSQLBatch& SQLBuffer() const { return FSQLBuffer; }
+    TSQLBatch& SQLBuffer() { return FSQLBuffer; }
     const QStringList& Felder() const { return FFelder; }
     const QList<THistWert>& Werte() const { return FWerte; }
     const QList<THistLine>& HistoryList() const { return FHistoryList; }
@@ -227,6 +242,18 @@ public:
     std::int32_t FlushBuffer(const QString& _IDFieldName = QString(), bool _OneTransaction = true);
     // The same, in one transaction, with one value per name.
     QList<std::int32_t> FlushBuffer(const QStringList& _IDNames);
+    // Writes the change history of the statement last built (a head, and for updates or
+    // with LogInsertFields a line per column): into this object's batch with
+    // _AddSqlBuffer, else at once in one round trip of its own. A failure to write it is
+    // logged and never fails the change it belongs to. Secret values are recorded as
+    // changed without their values.
+    void InsertHistory(bool _AddSqlBuffer = false);
+    // The history module of this object (created on first use).
+    TDHistory& DHistory();
+    // Called before a delete: records the rows that WhereClause ("where ...") selects in
+    // TabName as deleted, with their values as old values; into this object's batch with
+    // _AddSqlBuffer, else at once. Failures reach the caller.
+    void DeleteToHistory(const QString& TabName, const QString& WhereClause, bool _AddSqlBuffer = false);
     void AddCurrentSQLToBuffer(bool _AddCrLF = false);
     void AddSQLVarToBuffer(const QString& _VarName, std::int32_t _Value);
     bool IsSQLVarDefined(const QString& _Varname) const;
@@ -269,7 +296,11 @@ public:
     bool SaveToBlob(QIODevice* Stream, TField* AField);
 
 private:
+    friend class TDHistory;
+    enum class TRunKind { rkExec, rkOpen, rkWrite };
+
     void Init(std::shared_ptr<TSQLDialect> Dialect, bool IsUnicodeDB);
+    bool IsUnicode() const;
     void AddEntry(QChar Kind, const QString& fname, const QString& fwert, const QString& fbackup = QString());
     QChar KindLetter(XTyp fTyp) const;
     QString TextValue(const QString& v) const;
@@ -283,14 +314,31 @@ private:
     void LeaveBatch();
     void EndTransaction();
     QList<std::int64_t> RunBuffer(const QStringList& Names, bool OneTransaction);
+    // Runs a batch with the SQL log and the retry rules (all or nothing when OneTransaction).
+    QList<std::int64_t> RunBatch(const TSQLBatch& Batch, const QStringList& Names, bool OneTransaction);
     // Puts the server-time declarations that a single statement needs in front of SQL.
     void PrependServerTimeDeclarations();
     std::int64_t InsertWithIdentity();
     std::int64_t BlobInsert();
-    void BlobUpdate();
+    // The update of a row with blobs in one transaction; Batch holds the statements to run
+    // before the blobs (the update and its history), else SQL is run.
+    void BlobUpdate(const TSQLBatch* Batch);
     void WriteBlobFields(std::int64_t Key);
-    void Run(bool OpenResult);
+    // Runs one execution of SQL with the SQL log entries and the retry rules: a failure
+    // that lost the connection is tried again after a reconnect, up to the connection's
+    // retry limit, when no transaction of the connection is open and the statement only
+    // reads or certainly did not run (Atomic: a write that runs as one unit).
+    void RunWithRetry(TRunKind Kind, bool Atomic, const std::function<void(TDBConnection&)>& Attempt);
+    // Asks whether to try again (quiet mode: logs and goes on); false to give up.
+    bool AskRetry(const QString& Message);
+    QStringList MaskedSQL() const;
+    void AddSQLProto(bool Start);
+    void AddSQLErrorProto(const QString& Message);
     void BindQuery();
+    // The history of the statement last built into a batch (nothing when history is off).
+    void InsertHistoryTo(TSQLBatch& Target, QStringList* Messages);
+    // Requests the server-time variables that the history head needs in this object's batch.
+    void NeedHistoryTimeVars();
 
     TDDBBase* VDBBase = nullptr;
     std::shared_ptr<TSQLDialect> FDialect;
@@ -328,6 +376,10 @@ private:
     QString FHistoryKeyVariable;
     QString FHistoryWhereVariable;
     std::optional<std::int64_t> FLastIdentity;
+    TSQLLogSettings FSQLLogSettings;
+    QDateTime StartZeitPunkt;
+    bool FPrepared = false;
+    std::unique_ptr<TDHistory> FDHistory;
 };
 
 // Reads a date-time column and its "_TZO" twin ("b_datum_TZO", or "b_datum_TZO_2" for

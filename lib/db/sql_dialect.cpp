@@ -1,5 +1,6 @@
 #include "sql_dialect.h"
 
+#include "db_connection.h"
 #include "sql_runner.h"
 
 #include <QRegularExpression>
@@ -22,6 +23,21 @@ void ReplaceFirst(QString& Text, const QString& Token, const QString& Value)
 QString Padded(int Value, int Width)
 {
     return QStringLiteral("%1").arg(Value, Width, 10, QChar(u'0'));
+}
+
+// The error number of a report, -1 when it carries none.
+int NativeNumber(const TDBErrorReport& Error)
+{
+    bool ok = false;
+    const int n = Error.NativeCode.trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+// A literal of a checked name, for the catalogue selects.
+QString NameLiteral(const QString& Name, const QString& What)
+{
+    CheckSQLIdentifier(Name, What);
+    return u'\'' + Name.toLower() + u'\'';
 }
 
 // The first integer in a text ("10.11.19-MariaDB" gives 10), or -1.
@@ -140,8 +156,12 @@ std::int64_t TSQLDialect::ExecInsertWithIdentity(ISQLRunner& Runner, const QStri
     Runner.Exec(InsertSQL);
     if (const std::optional<std::int64_t> id = Runner.LastInsertId())
         return *id;
-    const QList<QVariant> row = Runner.OpenFirstRow(IdentitySelect());
-    return row.isEmpty() ? 0 : row.first().toLongLong();
+    try {
+        const QList<QVariant> row = Runner.OpenFirstRow(IdentitySelect());
+        return row.isEmpty() ? 0 : row.first().toLongLong();
+    } catch (const EDBConnectionLost& e) {
+        throw EDBConnectionLost(e.Message(), true);  // the insert itself has run
+    }
 }
 
 QList<std::int64_t> TSQLDialect::RunBatch(ISQLRunner& Runner, const TSQLBatch& Batch, bool OneTransaction,
@@ -225,6 +245,27 @@ TSQLSubType TSQLDialect::SubTypeFromVersion(const QString&) const
 QString TSQLDialect::StoredProcedureCall(const QString&, const QStringList&, const QStringList&) const
 {
     return QString();
+}
+
+QString TSQLDialect::ColumnWidthSelect(const QString&, const QString&) const
+{
+    return QString();
+}
+
+TDBErrorKind TSQLDialect::ClassifyError(const TDBErrorReport& Error) const
+{
+    // The ODBC driver of Qt reports a statement that it could not even start on a closed
+    // connection without any error text.
+    const QString text = Error.DatabaseText + u' ' + Error.DriverText;
+    if (Error.QtDriver == QLatin1String("QODBC") && Error.NativeCode.isEmpty() && text.trimmed().isEmpty())
+        return TDBErrorKind::dekNotConnected;
+    // The driver manager's classes 08003 (connection not open) and 08S01 (communication
+    // link failure), by their texts.
+    if (text.contains(QLatin1String("Connection not open"), Qt::CaseInsensitive))
+        return TDBErrorKind::dekNotConnected;
+    if (text.contains(QLatin1String("Communication link failure"), Qt::CaseInsensitive))
+        return TDBErrorKind::dekConnectionLost;
+    return TDBErrorKind::dekStatement;
 }
 
 // SQL Server ----------------------------------------------------------------------------
@@ -432,6 +473,44 @@ QString TSQLDialectMSSQL::StoredProcedureCall(const QString& Name, const QString
     return lines.join(u'\n');
 }
 
+QString TSQLDialectMSSQL::ColumnWidthSelect(const QString& Table, const QString& Column) const
+{
+    return QStringLiteral("select CHARACTER_MAXIMUM_LENGTH from INFORMATION_SCHEMA.COLUMNS where TABLE_SCHEMA = SCHEMA_NAME() "
+                          "and lower(TABLE_NAME) = ")
+        + NameLiteral(Table, QStringLiteral("Table")) + QStringLiteral(" and lower(COLUMN_NAME) = ")
+        + NameLiteral(Column, QStringLiteral("Column"));
+}
+
+TDBErrorKind TSQLDialectMSSQL::ClassifyError(const TDBErrorReport& Error) const
+{
+    switch (NativeNumber(Error)) {
+    // FreeTDS: connection failed, write to the server failed, unable to connect, the
+    // connection is dead: nothing was sent.
+    case 20002:
+    case 20006:
+    case 20009:
+    case 20047:
+        return TDBErrorKind::dekNotConnected;
+    // FreeTDS: connection timed out, read from the server failed, unexpected end of the
+    // data; SQL Server and the network: the pipe or socket was closed or reset, the
+    // session was killed, the server is shutting down.
+    case 20003:
+    case 20004:
+    case 20017:
+    case 64:
+    case 121:
+    case 233:
+    case 596:
+    case 6005:
+    case 10053:
+    case 10054:
+    case 10060:
+        return TDBErrorKind::dekConnectionLost;
+    default:
+        return TSQLDialect::ClassifyError(Error);
+    }
+}
+
 void TSQLDialectMSSQL::UnFormatMSSSQLDate(const QString& DateOrder)
 {
     QString order = DateOrder.trimmed();
@@ -536,6 +615,38 @@ QString TSQLDialectMySQL::TableNamesSelect() const
                           "where TABLE_SCHEMA = database() order by 1");
 }
 
+QString TSQLDialectMySQL::ColumnWidthSelect(const QString& Table, const QString& Column) const
+{
+    return QStringLiteral("select CHARACTER_MAXIMUM_LENGTH from information_schema.COLUMNS where TABLE_SCHEMA = database() "
+                          "and lower(TABLE_NAME) = ")
+        + NameLiteral(Table, QStringLiteral("Table")) + QStringLiteral(" and lower(COLUMN_NAME) = ")
+        + NameLiteral(Column, QStringLiteral("Column"));
+}
+
+TDBErrorKind TSQLDialectMySQL::ClassifyError(const TDBErrorReport& Error) const
+{
+    // The same numbers come through the native driver and through ODBC.
+    switch (NativeNumber(Error)) {
+    // Client library: cannot connect (socket, host, unknown host), the server has gone
+    // away (the command could not be sent); server: the idle session was ended.
+    case 2002:
+    case 2003:
+    case 2005:
+    case 2006:
+    case 4031:
+        return TDBErrorKind::dekNotConnected;
+    // Client library: lost the connection while waiting for the answer; server: the
+    // session was killed or the server is shutting down.
+    case 2013:
+    case 2055:
+    case 1053:
+    case 1927:
+        return TDBErrorKind::dekConnectionLost;
+    default:
+        return TSQLDialect::ClassifyError(Error);
+    }
+}
+
 // SQLite ----------------------------------------------------------------------------
 
 QString TSQLDialectSQLite::DateTimePattern(TMilliSecMode) const
@@ -566,6 +677,17 @@ QString TSQLDialectSQLite::TableNamesSelect() const
 {
     return QStringLiteral("select name from sqlite_master where type in ('table', 'view') "
                           "and name not like 'sqlite^_%' escape '^' order by 1");
+}
+
+TDBErrorKind TSQLDialectSQLite::ClassifyError(const TDBErrorReport& Error) const
+{
+    // Extended result codes carry the primary code in their low byte.
+    const int code = NativeNumber(Error);
+    if (code >= 0 && (code & 0xFF) == 14)  // SQLITE_CANTOPEN: the file cannot be reached
+        return TDBErrorKind::dekNotConnected;
+    if (code >= 0 && (code & 0xFF) == 10)  // SQLITE_IOERR: the file went away under a statement
+        return TDBErrorKind::dekConnectionLost;
+    return TDBErrorKind::dekStatement;
 }
 
 // Access ----------------------------------------------------------------------------

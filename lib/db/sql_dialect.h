@@ -27,6 +27,21 @@ struct TZoneOffsetSQL {
     XTyp Kind = XNum;
 };
 
+// What a failure that a driver reported means for the connection.
+enum class TDBErrorKind {
+    dekStatement,       // the statement failed (constraint, syntax, data, rights, locks ...); the connection is fine
+    dekNotConnected,    // there was no usable connection: the statement never reached the server
+    dekConnectionLost,  // the connection broke while the statement was under way: it may have run
+};
+
+// The parts of a driver's error report that tell what failed.
+struct TDBErrorReport {
+    QString QtDriver;    // "QSQLITE", "QMARIADB", "QODBC"
+    QString NativeCode;  // the error number of the server or client library, as text
+    QString DatabaseText;
+    QString DriverText;
+};
+
 // SQL text that differs between the database kinds. One subclass per kind; the query
 // object, the database module and the batches ask it and never test the kind.
 class TSQLDialect {
@@ -107,6 +122,12 @@ public:
     virtual TSQLSubType SubTypeFromVersion(const QString& Version) const;
     // The tables and views of the login's own schema, as a select of one text column.
     virtual QString TableNamesSelect() const = 0;
+    // The select of the declared width of a text column (one row, one number); empty when
+    // the kind does not hold texts to their declared width.
+    virtual QString ColumnWidthSelect(const QString& Table, const QString& Column) const;
+    // What a failure means for the connection: the error numbers of the kind's servers and
+    // client libraries, and for ODBC the reports of the driver manager.
+    virtual TDBErrorKind ClassifyError(const TDBErrorReport& Error) const;
     // Whether the kind runs stored procedures of its own; elsewhere CallStoredProcedure
     // runs the C++ routine registered under the procedure's name.
     virtual bool HasStoredProcedures() const { return false; }
@@ -151,6 +172,8 @@ public:
     QString VersionSelect() const override { return QStringLiteral("SELECT @@version"); }
     TSQLSubType SubTypeFromVersion(const QString& Version) const override;
     QString TableNamesSelect() const override;
+    QString ColumnWidthSelect(const QString& Table, const QString& Column) const override;
+    TDBErrorKind ClassifyError(const TDBErrorReport& Error) const override;
     bool HasStoredProcedures() const override { return true; }
     QString StoredProcedureCall(const QString& Name, const QStringList& Inputs,
                                 const QStringList& Outputs) const override;
@@ -179,6 +202,8 @@ public:
     QString VersionSelect() const override { return QStringLiteral("SELECT @@version"); }
     TSQLSubType SubTypeFromVersion(const QString& Version) const override;
     QString TableNamesSelect() const override;
+    QString ColumnWidthSelect(const QString& Table, const QString& Column) const override;
+    TDBErrorKind ClassifyError(const TDBErrorReport& Error) const override;
 };
 
 class TSQLDialectSQLite : public TSQLDialect {
@@ -192,6 +217,7 @@ public:
     QString BeginTransactionSQL() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     void SetUpSession(ISQLRunner& Runner, TIsolationLevel Level) override;
     QString TableNamesSelect() const override;
+    TDBErrorKind ClassifyError(const TDBErrorReport& Error) const override;
 };
 
 // Access: the SQL forms only; no driver on this platform writes Access files.

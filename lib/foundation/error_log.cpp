@@ -189,38 +189,6 @@ QString FallbackFileName(const QString& Extension)
     return AppDataDir() + ChangeFileExt(ProgramFileName(), Extension);
 }
 
-// Appends Bytes as one write under an exclusive advisory lock, so that entries of other
-// processes on the same file neither interleave nor overwrite each other. The file is only
-// ever opened for appending: nothing is truncated. A new (empty) file starts with the
-// UTF-8 byte order mark.
-bool AppendToFile(const QString& FileName, const QByteArray& Bytes)
-{
-    const int fd = ::open(QFile::encodeName(FileName).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    const bool locked = ::flock(fd, LOCK_EX) == 0;
-    QByteArray data = Bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size == 0)
-        data.prepend("\xEF\xBB\xBF");
-    bool ok = true;
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += n;
-    }
-    if (locked)
-        ::flock(fd, LOCK_UN);
-    ::close(fd);
-    return ok;
-}
-
 // One entry: the line is built inside the critical section, so its time stamp and its
 // place in the file agree across threads.
 void WriteEntry(const std::function<QString()>& BuildLine, const QString& FallbackExtension)
@@ -230,11 +198,11 @@ void WriteEntry(const std::function<QString()>& BuildLine, const QString& Fallba
     const QDateTime now = LogClock();
     const QByteArray bytes = BuildLine().toUtf8();
     if (!w.UseFallback) {
-        if (AppendToFile(CurrentLogFileName(now.date()), bytes))
+        if (AppendToLogFile(CurrentLogFileName(now.date()), bytes, true))
             return;
         w.UseFallback = true;  // for the rest of the process
     }
-    AppendToFile(FallbackFileName(FallbackExtension), bytes);
+    AppendToLogFile(FallbackFileName(FallbackExtension), bytes, true);
 }
 
 // ---- stack traces --------------------------------------------------------------------
@@ -349,6 +317,39 @@ QString TwoDigits(int Value)
 }
 
 }  // namespace
+
+// Appends Bytes as one write under an exclusive advisory lock, so that entries of other
+// processes on the same file neither interleave nor overwrite each other. The file is only
+// ever opened for appending: nothing is truncated. A new (empty) file starts with the
+// UTF-8 byte order mark when asked.
+bool AppendToLogFile(const QString& FileName, const QByteArray& Bytes, bool Utf8Bom)
+{
+    const int fd = ::open(QFile::encodeName(FileName).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    QByteArray data = Bytes;
+    struct stat st {};
+    if (Utf8Bom && ::fstat(fd, &st) == 0 && st.st_size == 0)
+        data.prepend("\xEF\xBB\xBF");
+    bool ok = true;
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += n;
+    }
+    if (locked)
+        ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return ok;
+}
+
 
 // ---- location ------------------------------------------------------------------------
 

@@ -73,6 +73,10 @@ QString SystemTimeToStr(const QDateTime& Time);
 // The file the next entry goes to: the cached log file name, or with Fallback the
 // program's name with Extension in the user's application-data folder.
 QString ErrorFileName(const QString& Extension, bool Fallback);
+// Appends Bytes to a log file in one write under an exclusive advisory lock (other
+// processes append to the same files); the file is created when missing, and a new file
+// starts with the UTF-8 byte order mark when Utf8Bom is set. False when it cannot be written.
+bool AppendToLogFile(const QString& FileName, const QByteArray& Bytes, bool Utf8Bom);
 // Replaces the cached log file name for today.
 void SetLogName(const QString& Name);
 

@@ -16,6 +16,26 @@ namespace {
 
 QAtomicInt g_schemaCounter;
 
+// Column types of the kinds the tests create tables on.
+QString IdColumn(bool MySQL)
+{
+    return MySQL ? QStringLiteral("INT AUTO_INCREMENT PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+}
+
+QString DateTimeColumn(bool MySQL)
+{
+    return MySQL ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME");
+}
+
+void ExecAll(TDDBBase& DB, const QStringList& Statements)
+{
+    TQueryX q(DB);
+    for (const QString& sql : Statements) {
+        q.SQL() = QStringList{sql};
+        q.ExecSQL();
+    }
+}
+
 }  // namespace
 
 QString TestDBKindName(TTestDBKind Kind)
@@ -113,8 +133,8 @@ std::unique_ptr<TDDBBase> TTestDatabase::Connect() const
 void TTestDatabase::CreateBookingTables() const
 {
     const bool mysql = FDB->DBType() == SQL_MYSQL;
-    const QString id = mysql ? QStringLiteral("INT AUTO_INCREMENT PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    const QString dateTime = mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME");
+    const QString id = IdColumn(mysql);
+    const QString dateTime = DateTimeColumn(mysql);
     const QString blob = mysql ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
     const QStringList tables{
         QStringLiteral("CREATE TABLE BEHAELTER (ID %1, BARCODE VARCHAR(20) NOT NULL, NOTIZ VARCHAR(200), "
@@ -126,9 +146,21 @@ void TTestDatabase::CreateBookingTables() const
         QStringLiteral("CREATE TABLE FLAEVENTDETAIL (ID %1, FLAEVENT_ID INT NOT NULL, BEHAELTER_ID INT NOT NULL, "
                        "WERT VARCHAR(10) NOT NULL)")
             .arg(id)};
-    TQueryX q(*FDB);
-    for (const QString& sql : tables) {
-        q.SQL() = QStringList{sql};
-        q.ExecSQL();
-    }
+    ExecAll(*FDB, tables);
+}
+
+void TTestDatabase::CreateHistoryTables(int WhereWidth) const
+{
+    const bool mysql = FDB->DBType() == SQL_MYSQL;
+    const QString id = IdColumn(mysql);
+    const QString dateTime = DateTimeColumn(mysql);
+    const QStringList tables{
+        QStringLiteral("CREATE TABLE histkopf (hk_ID %1, hk_tabname VARCHAR(40), hk_funcID INT, hk_key VARCHAR(60), "
+                       "hk_datum %2, hk_datum_TZO INT, hk_user VARCHAR(30), hk_pcname VARCHAR(30), hk_Where VARCHAR(%3))")
+            .arg(id, dateTime)
+            .arg(WhereWidth),
+        QStringLiteral("CREATE TABLE histzeile (hz_ID %1, hz_kopfID INT NOT NULL, hz_feld VARCHAR(30), "
+                       "hz_altwert VARCHAR(100), hz_neuwert VARCHAR(100))")
+            .arg(id)};
+    ExecAll(*FDB, tables);
 }

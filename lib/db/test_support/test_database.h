@@ -39,6 +39,8 @@ public:
     // The tables of a small booking: a cylinder (BEHAELTER), its events (FLAEVENT) and
     // their detail rows (FLAEVENTDETAIL), in the column types of the kind.
     void CreateBookingTables() const;
+    // The change-history tables histkopf and histzeile, hk_Where with the width given.
+    void CreateHistoryTables(int WhereWidth = 200) const;
 
 private:
     TTestDBKind FKind;
