@@ -1169,6 +1169,8 @@ void TDMPara::InsertPARAMETER(const TMelvornMETER& Satz, bool _WithHistory)
         q.SetHistoryWhere(u"Klasse="_qs + Literal(Norm(Satz.Klasse)) + u" and Abschnitt="_qs + Literal(Norm(Satz.Abschnitt))
                           + u" and Schluessel="_qs + Literal(Norm(Satz.Schluessel)));
         q.ExecInsert();
+        if (_WithHistory)
+            q.InsertHistory(true);  // an insert's history joins the same batch
         q.SetStoreHistory(false);
         if (flush)
             q.FlushBuffer();

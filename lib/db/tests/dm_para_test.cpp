@@ -133,8 +133,11 @@ TEST_P(DMParaTest, WritesTouchTheDatabaseOnlyForChangedValuesAndReportFailures)
     EXPECT_EQ(para->GetString(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("NAME")),
               QStringLiteral("Plant A"));
 
+    const int headsBefore = Scalar(QStringLiteral("select count(*) from histkopf")).toInt();
     EXPECT_TRUE(para->XSetInteger(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("COUNT"), 3, true));
     EXPECT_EQ(Stored(QStringLiteral("Count")), QStringLiteral("3"));
+    // A new row written with history leaves its history head too.
+    EXPECT_GT(Scalar(QStringLiteral("select count(*) from histkopf")).toInt(), headsBefore);
     RefuseWrites(QStringLiteral("Parameter"), QStringLiteral("INSERT"));
     EXPECT_FALSE(para->XSetBoolean(QStringLiteral("MANDANT"), QStringLiteral("STAMM"), QStringLiteral("FLAG"), true, false));
     EXPECT_EQ(Rows(QStringLiteral("Flag")), 0);
