@@ -146,7 +146,41 @@ TFirstRow Row(const QString& Table, std::initializer_list<QPair<const char*, QVa
     return row;
 }
 
-// Plant 1, the administrators' group and the administrator (the password hash set or not).
+// The block reasons the schema steps insert: the bit, the text, and the six flags (base
+// data, hand-held filling, invalid filling, status code, key change, pallet); -1 leaves a
+// flag null.
+struct TBlockReason {
+    int Key;
+    const char* Text;
+    int Flags[6];
+};
+constexpr TBlockReason BlockReasons[] = {
+    {1, "Cylinderdata is inside a quarantine stock", {1, 1, 0, 1, 1, 1}},
+    {2, "Cylinder is in quality check process", {-1, 1, -1, -1, -1, 1}},
+    {4, "Cylinder in Pre- and Post-Fill process", {1, 1, 1, 1, 1, 1}},
+    {8, "Cylinder in pallet", {0, 0, 0, 0, 0, 0}},
+    {16, "Filling count limit reached", {0, 1, 0, 0, 0, 0}},
+    {32, "Cylinder in automatic filling process", {1, 1, 1, 1, 1, 1}},
+    {64, "Foreign cylinder not in intercompany process", {1, 1, 1, 1, 1, 1}},
+};
+
+QList<TFirstRow> BlockReasonRows()
+{
+    static const char* const flags[] = {"bv_FBaseData", "bv_FHHFilling", "bv_FHHInvalidFill",
+                                        "bv_FHH_TSC",   "bv_FHH_Keychange", "bv_FHH_Pallet"};
+    QList<TFirstRow> rows;
+    for (const TBlockReason& reason : BlockReasons) {
+        TFirstRow row = Row(u"BlockVal"_s, {{"bv_Key", reason.Key}, {"bv_UserErrorMsg", QString::fromLatin1(reason.Text)}});
+        for (int i = 0; i < 6; ++i)
+            if (reason.Flags[i] >= 0)
+                row.Values.append({ColumnOfField(u"BlockVal"_s, flags[i]), reason.Flags[i]});
+        rows << row;
+    }
+    return rows;
+}
+
+// Plant 1, the administrators' group and the administrator (the password hash set or not),
+// and the fixed rows of the schema.
 QList<TFirstRow> FirstRows(const TCreateDatabaseOptions& Options, std::int32_t ZoneID, const QString& PasswordHash)
 {
     const QString country = Options.CountryCode.toUpper();
@@ -163,12 +197,12 @@ QList<TFirstRow> FirstRows(const TCreateDatabaseOptions& Options, std::int32_t Z
                                          {"NeuesPasswort", PasswordHash.isEmpty() ? 1 : 0}});
     if (!PasswordHash.isEmpty())
         admin.Values.append({ColumnOfField(u"MaStamm"_s, "SPasswort"), PasswordHash});
-    return {
+    return QList<TFirstRow>{
         Row(u"WERKE"_s, {{"wk_WerkNr", 1}, {"wk_Bezeichnung", u"Plant 1"_s}, {"wk_CCODE", country}, {"wk_TimeZoneID", ZoneID}}),
         Row(u"BENUTZERGRP"_s, {{"bg_Gruppe", u"ADMIN"_s}, {"bg_Beschreibung", u"Administrators"_s}, {"bg_Level", 1}}),
         admin,
         Row(u"LinkMaGruppe"_s, {{"lm_MAID", 1}, {"lm_Gruppe", u"ADMIN"_s}}),
-    };
+    } + BlockReasonRows();
 }
 
 void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)

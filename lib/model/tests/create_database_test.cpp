@@ -291,7 +291,33 @@ TEST_P(CreateDatabaseTest, FirstRowsAndNoBuiltInPassword)
     EXPECT_EQ(Scalar(u"select count(*) from WERKE"_s), u"1"_s);
     EXPECT_EQ(Scalar(u"select lm_Gruppe from LinkMaGruppe where lm_MAID = 1"_s), u"ADMIN"_s);
     EXPECT_EQ(Scalar(u"select NeuesPasswort from MaStamm where Login = 'ADMIN'"_s), u"1"_s);
+    EXPECT_EQ(Scalar(u"select sum(bv_Key) from BlockVal"_s), u"127"_s);
+    EXPECT_EQ(Scalar(u"select count(*) from BlockVal where bv_Key = 2 and bv_FBaseData is null and bv_FHH_Pallet = 1"_s), u"1"_s);
     EXPECT_EQ(Scalar(u"select coalesce(SPasswort, '') from MaStamm where Login = 'ADMIN'"_s), QString());
+}
+
+TEST_P(CreateDatabaseTest, AGivenPasswordIsStoredAsAHashOnly)
+{
+    SKIP_WHILE_THE_SCHEMA_LACKS_VIEW_COLUMNS();
+    const TTableDef* users = nullptr;
+    for (const TTableDefFunc def : AllSchemaTables())
+        if (QString::fromLatin1(def().TableName).compare(u"MaStamm"_s, Qt::CaseInsensitive) == 0)
+            users = &def();
+    ASSERT_NE(users, nullptr);
+    const TColumnDef* column = FindColumn(*users, u"SPasswort"_s);
+    if (!column || column->Length < PasswordHashMaxLength) {
+        // Too narrow for a hash: refused before anything is written.
+        EXPECT_THROW(Create(u"Start 123"_s), EDatabaseError);
+        QStringList names;
+        DB().GetTableNames(names, false);
+        EXPECT_TRUE(names.isEmpty());
+        return;
+    }
+    ASSERT_NO_THROW(Create(u"Start 123"_s));
+    const QString stored = Scalar(u"select SPasswort from MaStamm where Login = 'ADMIN'"_s);
+    EXPECT_TRUE(stored.startsWith(u"$argon2id$"_s)) << stored.toStdString();
+    EXPECT_TRUE(VerifyUserPassword(stored, u"Start 123"_s));
+    EXPECT_EQ(Scalar(u"select NeuesPasswort from MaStamm where Login = 'ADMIN'"_s), u"0"_s);
 }
 
 TEST_P(CreateDatabaseTest, RefusesADatabaseThatHoldsTables)
