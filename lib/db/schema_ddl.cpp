@@ -153,15 +153,13 @@ private:
     {
         int bytes = 0;
         std::vector<const TColumnDef*> candidates;
-        for (const TColumnDef& c : Table.Columns) {
-            if (!c.IsColumn())
-                continue;
-            if (c.Kind == TColumnKind::String) {
-                bytes += c.Length * 4 + 2;
-                if (!c.IsKey())
-                    candidates.push_back(&c);
+        for (const TColumnDef* c : TableColumns(Table)) {
+            if (c->Kind == TColumnKind::String) {
+                bytes += c->Length * 4 + 2;
+                if (!c->IsKey())
+                    candidates.push_back(c);
             } else {
-                bytes += c.HasTZOTwin() ? 12 : 8;
+                bytes += c->HasTZOTwin() ? 12 : 8;
             }
         }
         std::stable_sort(candidates.begin(), candidates.end(),
@@ -253,15 +251,15 @@ QString TSchemaDDL::CreateTableSQL(const TTableDef& Table, std::span<const TColu
     const QString table = QString::fromLatin1(Table.TableName);
     CheckSQLIdentifier(table, u"table"_s);
     const TColumnDef* identity = Table.IdentityColumn();
+    const std::vector<const TColumnDef*> columns = TableColumns(Table);
     QStringList keys;
-    for (const TColumnDef& c : Table.Columns)
-        if (c.IsColumn() && c.IsKey() && &c != identity)
-            keys << c.Column();
+    for (const TColumnDef* c : columns)
+        if (c->IsKey() && c != identity)
+            keys << c->Column();
 
     QStringList lines;
-    for (const TColumnDef& c : Table.Columns) {
-        if (!c.IsColumn())
-            continue;
+    for (const TColumnDef* column : columns) {
+        const TColumnDef& c = *column;
         const QString name = c.Column();
         CheckSQLIdentifier(name, u"column"_s);
         if (&c == identity) {
@@ -342,12 +340,9 @@ QStringList TSchemaDDL::CreateSchemaSQL(std::span<const TTableDefFunc> Tables, s
 
 const TColumnDef* FindColumn(const TTableDef& Table, const QString& ColumnName)
 {
-    for (const TColumnDef& c : Table.Columns) {
-        if (!c.IsColumn())
-            continue;
-        if (c.Column().compare(ColumnName, Qt::CaseInsensitive) == 0)
-            return &c;
-    }
+    for (const TColumnDef* c : TableColumns(Table))
+        if (c->Column().compare(ColumnName, Qt::CaseInsensitive) == 0)
+            return c;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <vector>
 
 // The description of one table row (or of one in-memory record) as plain data: its
 // columns with kind, length and flags, and the parts of its change-history key. The
@@ -38,6 +39,8 @@ enum : std::uint32_t {
     cfNoCompare = 1u << 4,       // the record's Compare leaves the field out
     cfNoLine = 1u << 5,          // the record's text line leaves the field out
     cfLineNoDecimals = 1u << 6,  // the text line writes the number without decimals
+    cfEmbedded = 1u << 7,        // a nested record whose fields are columns of this table,
+                                 // under the column names of the nested description
 };
 
 struct TTableDef;
@@ -109,5 +112,23 @@ struct TTableDef {
         return nullptr;
     }
 };
+
+// The columns of a table in order; the fields of an embedded nested record stand in its place.
+inline void AppendTableColumns(const TTableDef& Table, std::vector<const TColumnDef*>& Columns)
+{
+    for (const TColumnDef& c : Table.Columns) {
+        if (c.Kind == TColumnKind::Record && (c.Flags & cfEmbedded) != 0 && c.Nested != nullptr)
+            AppendTableColumns(c.Nested(), Columns);
+        else if (c.IsColumn())
+            Columns.push_back(&c);
+    }
+}
+
+inline std::vector<const TColumnDef*> TableColumns(const TTableDef& Table)
+{
+    std::vector<const TColumnDef*> columns;
+    AppendTableColumns(Table, columns);
+    return columns;
+}
 
 #endif

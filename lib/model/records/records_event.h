@@ -413,7 +413,7 @@ struct TWerkAbgang {
     C(RSNummer, String, 18, "", 0) \
     C(AufJournal, Int32, 0, "", 0) \
     C(Tournr, Int32, 0, "", 0) \
-    C(StockNr, Int32, 0, "", 0) \
+    C(StockNr, Int32, 0, "VollRet", 0) \
     C(Kappe, Int32, 0, "", 0) \
     C(AnWerkKdn, String, 12, "", 0) \
     C(RefKey, String, 1, "", 0) \
@@ -421,8 +421,8 @@ struct TWerkAbgang {
     C(VorgangNr, String, 2, "", 0) \
     C(ChargenNr, String, 14, "", 0) \
     C(ScannerID, String, 6, "", 0) \
-    C(Vermerk1, String, 60, "", 0) \
-    C(Vermerk2, String, 60, "", 0) \
+    C(Vermerk1, String, 60, nullptr, 0) \
+    C(Vermerk2, String, 60, nullptr, 0) \
     C(OrderPosNr, String, 6, "", 0)
 
 struct TWerkruecklauf {
@@ -432,7 +432,7 @@ struct TWerkruecklauf {
 
 // A control number with its date
 #define TKontrollNr_FIELDS(C) \
-    C(Nr, String, 18, "", 0) \
+    C(Nr, String, 18, "KSNummer", 0) \
     C(Datum, DateTimeEx, 0, "", 0)
 
 struct TKontrollNr {
@@ -445,7 +445,7 @@ struct TKontrollNr {
 #define TKONTROLLBUCHUNG_FIELDS(C) \
     C(EVID, Int32, 0, "", 0) \
     C(FLAID, Int32, 0, "", 0) \
-    C(KSNum, Record, TKontrollNr, "", 0) \
+    C(KSNum, Record, TKontrollNr, "", cfEmbedded) \
     C(KundeVon, String, 12, "", 0) \
     C(KundeAn, String, 12, "", 0) \
     C(SammelKSNummer, String, 18, "", 0) \
@@ -453,8 +453,8 @@ struct TKontrollNr {
     C(KontLogin, String, 10, "", 0) \
     C(KontDatum, DateTimeEx, 0, "", 0) \
     C(FlaNum, String, 18, "", 0) \
-    C(Vermerk1, String, 60, "", 0) \
-    C(Vermerk2, String, 60, "", 0)
+    C(Vermerk1, String, 60, nullptr, 0) \
+    C(Vermerk2, String, 60, nullptr, 0)
 
 struct TKONTROLLBUCHUNG {
     VREK_RECORD(TKONTROLLBUCHUNG, TKONTROLLBUCHUNG_FIELDS)

@@ -322,7 +322,7 @@ struct TKundeQuery {
     C(GAKey, String, 15, "", 0) \
     C(WerksNummer, Int32, 0, "", 0) \
     C(Ausgeschieden, Bool, 0, "", 0) \
-    C(SPasswort, String, 60, "", 0) \
+    C(SPasswort, String, 128, "", 0) \
     C(LetztesPasswort, DateTimeEx, 0, "", 0) \
     C(Sperre, Bool, 0, "", 0) \
     C(FalscheAnmeldung, Int32, 0, "", 0) \

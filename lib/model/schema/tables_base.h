@@ -205,7 +205,7 @@ struct TSchemaUmstanz {
     C(PRUEFENDE, DateTimeEx, 0, "", 0) \
     C(GRAFIKDATEI, String, 40, "", 0) \
     C(PRUEFER, Int32, 0, "", 0) \
-    C(ERGEBNIS, Int32, 0, "", 0) \
+    C(ERGEBNIS, String, 1, "", 0) \
     C(CHARGENNR, String, 14, "", 0) \
     C(STELLE, Int32, 0, "", 0)
 

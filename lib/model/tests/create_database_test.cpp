@@ -255,10 +255,10 @@ TEST_P(CreateDatabaseTest, EveryTableTakesAndGivesBackARow)
         q.ClearAdd();
         q.SetTableName(tableName);
         int index = 0;
-        for (const TColumnDef& c : table.Columns) {
+        for (const TColumnDef* c : TableColumns(table)) {
             ++index;
-            if (c.IsColumn() && !c.IsIdentity())
-                AddSample(q, c, SampleFor(c, index));
+            if (!c->IsIdentity())
+                AddSample(q, *c, SampleFor(*c, index));
         }
         try {
             q.ExecInsert();
@@ -270,10 +270,10 @@ TEST_P(CreateDatabaseTest, EveryTableTakesAndGivesBackARow)
         q.Open();
         ASSERT_FALSE(q.Eof());
         index = 0;
-        for (const TColumnDef& c : table.Columns) {
+        for (const TColumnDef* c : TableColumns(table)) {
             ++index;
-            if (c.IsColumn() && !c.IsIdentity())
-                CheckSample(q, c, SampleFor(c, index));
+            if (!c->IsIdentity())
+                CheckSample(q, *c, SampleFor(*c, index));
         }
         q.Close();
     }

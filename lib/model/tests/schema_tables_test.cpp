@@ -12,12 +12,10 @@ namespace {
 QSet<QString> ColumnsOf(const TTableDef& Table)
 {
     QSet<QString> cols;
-    for (const TColumnDef& c : Table.Columns) {
-        if (!c.IsColumn())
-            continue;
-        cols.insert(c.Column().toUpper());
-        if (c.HasTZOTwin())
-            cols.insert(c.TZOColumn().toUpper());
+    for (const TColumnDef* c : TableColumns(Table)) {
+        cols.insert(c->Column().toUpper());
+        if (c->HasTZOTwin())
+            cols.insert(c->TZOColumn().toUpper());
     }
     return cols;
 }
@@ -53,9 +51,8 @@ TEST(SchemaTables, ColumnsAreUniqueWithinATableAndKeysAreSound)
         const TTableDef& t = def();
         QSet<QString> seen;
         int identities = 0;
-        for (const TColumnDef& c : t.Columns) {
-            if (!c.IsColumn())
-                continue;
+        for (const TColumnDef* column : TableColumns(t)) {
+            const TColumnDef& c = *column;
             QStringList names{c.Column().toUpper()};
             if (c.HasTZOTwin())
                 names << c.TZOColumn().toUpper();
