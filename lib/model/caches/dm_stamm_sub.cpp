@@ -67,7 +67,7 @@ QString TDStammSub::Country() const
 
 QString TDStammSub::Literal(const QString& Text) const
 {
-    return u'\'' + qSQL->StrToSQLStr(Text) + u'\'';
+    return Quoted(*qSQL, Text);
 }
 
 bool TDStammSub::CheckStammSubReload(int TabID)

@@ -18,11 +18,6 @@ namespace {
 
 constexpr double DayMSecs = 24.0 * 60 * 60 * 1000;
 
-QString Literal(const TQueryX& q, const QString& Text)
-{
-    return u'\'' + q.StrToSQLStr(Text) + u'\'';
-}
-
 // Switches the quiet mode of a query for one statement and restores it on every path.
 class TQuietScope {
 public:
@@ -37,6 +32,11 @@ private:
 };
 
 }  // namespace
+
+QString Quoted(const TQueryX& Query, const QString& s)
+{
+    return u'\'' + Query.StrToSQLStr(s) + u'\'';
+}
 
 std::int64_t TabChangeTimeToUTC(TDateTime Stored, std::optional<int> OffsetMinutes)
 {
@@ -207,7 +207,7 @@ std::optional<std::int64_t> TTabChangeCtrl::ReadOwnRow()
 {
     FqSQL.SQL().clear();
     FqSQL.SQL() << QStringLiteral("select lzt_time,lzt_time_tzo from TABCHANGE")
-                << QStringLiteral("where tab_name = ") + Literal(FqSQL, TabName());
+                << QStringLiteral("where tab_name = ") + Quoted(FqSQL, TabName());
     FqSQL.Open();
     std::optional<std::int64_t> result;
     if (!FqSQL.Eof()) {
@@ -236,7 +236,7 @@ void TTabChangeCtrl::WriteRow(bool Insert)
         TQuietScope quiet(FqSQL);
         FqSQL.ExecInsert(NO_ID);
     } else {
-        FqSQL.SetWhereClause(QStringLiteral("where tab_name = ") + Literal(FqSQL, TabName()));
+        FqSQL.SetWhereClause(QStringLiteral("where tab_name = ") + Quoted(FqSQL, TabName()));
         FqSQL.ExecUpdate();
     }
     FqSQL.ClearAdd();

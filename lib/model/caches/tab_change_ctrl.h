@@ -130,6 +130,9 @@ private:
     QString FLastError;
 };
 
+// s as an SQL text literal of the query's kind: in apostrophes, with StrToSQLStr inside.
+QString Quoted(const TQueryX& Query, const QString& s);
+
 // A stored change time as UTC milliseconds: the stored time minus its offset in minutes;
 // without an offset (rows of older writers) the time is taken as this computer's local time.
 std::int64_t TabChangeTimeToUTC(TDateTime Stored, std::optional<int> OffsetMinutes);
