@@ -103,7 +103,7 @@ QString Literal(const TQueryX& q, const V& v)
     else if constexpr (std::is_same_v<V, TDateTimeEx>)
         return q.QDateTimeStr(v.GetLocal(), msWithMilliSeconds);
     else
-        return u'\'' + q.StrToSQLStr(Text(v)) + u'\'';
+        return Quoted(q, Text(v));
 }
 
 }  // namespace CatalogueField
@@ -264,7 +264,7 @@ protected:
     }
     void CreateSelectSort(QStringList& SQL) override
     {
-        SQL << u"where "_qs + CountryColumn() + u" = '"_qs + Query().StrToSQLStr(CountryCode()) + u'\'';
+        SQL << u"where "_qs + CountryColumn() + u" = "_qs + Quoted(Query(), CountryCode());
         if (!FDesc.OrderBy.isEmpty())
             SQL << u"order by "_qs + FDesc.OrderBy;
     }
