@@ -1,6 +1,7 @@
 #include "dm_cache.h"
 
 #include "query_x.h"
+#include "records/data_texts.h"
 
 #include <QMutexLocker>
 #include <QReadLocker>
@@ -130,11 +131,14 @@ bool TDCache::AfterUpdate()
     return AfterInsert();
 }
 
-bool TDCache::AfterDelete(int, const QString&)
+bool TDCache::AfterDelete(int TabID, const QString& Key)
 {
-    // The translations of the key are removed by the translation module once the
-    // program has one; until then there is nothing to remove.
-    return AfterInsert();
+    const bool signalled = AfterInsert();
+    if (FLang && TabID != 0 && !Key.isEmpty()) {
+        QMutexLocker l(&FLoadLock);
+        FLang->DeleteLang(TabID, Key);
+    }
+    return signalled;
 }
 
 bool TDCache::ExecInsertHistory()

@@ -14,6 +14,7 @@
 
 class QThread;
 class TDDBBase;
+class TDLang;
 class TQueryX;
 
 // The base of every master-data cache: holds one table (or a filtered part of it) in
@@ -66,7 +67,8 @@ public:
     // (logged; the control tries again at its next check).
     bool AfterInsert();
     bool AfterUpdate();
-    // The same; the translations of the deleted key go with the translation module.
+    // The same, then the translations of the deleted key are removed (TabID 0 or an
+    // empty key removes none).
     bool AfterDelete(int TabID, const QString& Key);
     // Runs the insert that the subclass collected on the cache's query, with change
     // history, then AfterInsert.
@@ -78,6 +80,10 @@ public:
     // Signals a change of the table without dropping the own copy.
     bool SetTabChange();
     void CacheLoaded();
+
+    // The translation module whose texts of a deleted key AfterDelete removes (none: no
+    // translations are kept).
+    void SetLang(TDLang* Lang) { FLang = Lang; }
 
     TTabChangeCtrl& TabChange() const { return *FTabChange; }
     TQueryX& Query() const { return *qSQL; }
@@ -117,6 +123,7 @@ private:
     QString FTabName;
     QString LoadGlobalKey;
     bool FRedirectCache = false;
+    TDLang* FLang = nullptr;
     std::atomic<bool> VInitialCheck{true};
     std::atomic<bool> VReloadRequired{false};
     mutable QReadWriteLock FLock{QReadWriteLock::Recursive};

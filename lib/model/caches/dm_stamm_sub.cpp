@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "fields.h"
 #include "query_x.h"
+#include "records/data_texts.h"
 #include "sql_dialect.h"
 #include "conversions.h"
 #include "tools.h"
@@ -473,8 +474,9 @@ void TDStammSub::DeleteSTAMMSUB(const QString& CCode, int Tabid, int SKey)
         }
         q.SetStoreHistory(false);
     }
-    // The translations of the row go with the translation module once the program has one.
     ClearSubCache(Tabid);
+    if (FLang)
+        FLang->DeleteLang(Tabid + 100, TDLang::IntID(SKey));
 }
 
 bool TDStammSub::ClearSubCache(int TabID)

@@ -16,6 +16,7 @@
 
 class QThread;
 class TDDBBase;
+class TDLang;
 class TQueryX;
 
 // The sub-master data of table STAMMSUB: one in-memory list per kind (TabID 0 to 71) of
@@ -92,6 +93,9 @@ public:
     int GetNewUniqueKey(const QString& Identifier, const TMASTAMM& User);
     int GetNewUniqueKey(int TabID, const TMASTAMM& User);
 
+    // The translation module whose texts of a deleted row DeleteSTAMMSUB removes.
+    void SetLang(TDLang* Lang) { FLang = Lang; }
+
     TTabChangeCtrl& TabChange(int TabID) const { return *FTabChange[static_cast<std::size_t>(TabID)]; }
 
 private:
@@ -110,6 +114,7 @@ private:
     std::array<std::int64_t, KindCount> LastLoad{};
     std::array<int, KindCount> VLoopIndex{};
     QThread* FOwnerThread;
+    TDLang* FLang = nullptr;
     mutable QReadWriteLock FLock{QReadWriteLock::Recursive};
     QRecursiveMutex FQueryLock;
 };

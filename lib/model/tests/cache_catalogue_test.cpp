@@ -1,6 +1,8 @@
 #include "caches/catalogue_cache.h"
 
 #include "db_base.h"
+#include "dm_para.h"
+#include "records/data_texts.h"
 #include "records/records_gas.h"
 #include "test_database.h"
 
@@ -127,7 +129,17 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
     EXPECT_EQ(FCache->TabChange().TabChangeState().lzt_time, signalled);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from histkopf")), heads);
 
+    // The translations of the deleted key go with it.
+    Exec(QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) NOT NULL, "
+                        "FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))"));
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (3, 'O''2', 'EN', 1, 'Oxygen'), "
+                        "(3, 'N2', 'EN', 1, 'Nitrogen')"));
+    TDMPara para(FDatabase->DBBase());
+    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
+    lang.SetCCode(QStringLiteral("EN"));
+    FCache->SetLang(&lang);
     FCache->Delete(edited);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Lang")), QStringLiteral("1"));
     EXPECT_TRUE(FCache->SelectCache(Gas(key, QString())).KurzBez.Content().isEmpty());
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from GASCHEM where KurzBez = 'O''2'")), QStringLiteral("0"));
     EXPECT_GE(Scalar(QStringLiteral("select count(*) from histkopf where hk_tabname = 'GASCHEM'")).toInt(), 3);
