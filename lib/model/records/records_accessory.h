@@ -111,8 +111,8 @@ struct TAccVivureveHead {
     C(rd_ID, Int32, 0, "", cfIdentity | cfKey) \
     C(rd_HeadID, Int32, 0, "", 0) \
     C(rd_FieldNumber, Int32, 0, "", 0) \
-    C(rd_OldValue, String, 255, "", 0) \
-    C(rd_NewValue, String, 255, "", 0)
+    C(rd_OldValue, String, 30, "", 0) \
+    C(rd_NewValue, String, 30, "", 0)
 
 struct TAccVivureveDetail {
     VREK_RECORD(TAccVivureveDetail, TAccVivureveDetail_FIELDS)

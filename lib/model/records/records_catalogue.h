@@ -7,15 +7,15 @@
 
 // A cylinder manufacturer
 #define THERSTELLER_FIELDS(C) \
-    C(hs_ISOKennung, String, 5, "", cfKey) \
-    C(hs_Kennung, String, 3, "", 0) \
-    C(hs_Hersteller, String, 40, "", 0) \
-    C(hs_CCODE, String, 2, "", cfKey) \
-    C(hs_ReviRegister, Int32, 0, "", 0) \
-    C(hs_AutoNummer, Bool, 0, "", 0) \
-    C(hs_Art, Int32, 0, "", 0) \
-    C(hs_RechtReq, Bool, 0, "", 0) \
-    C(hs_Inactive, Bool, 0, "", 0)
+    C(hs_ISOKennung, String, 5, "ISOKennung", cfKey) \
+    C(hs_Kennung, String, 3, "Kennung", 0) \
+    C(hs_Hersteller, String, 40, "Hersteller", 0) \
+    C(hs_CCODE, String, 2, "CCODE", cfKey) \
+    C(hs_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(hs_AutoNummer, Bool, 0, "AutoNummer", 0) \
+    C(hs_Art, Int32, 0, "Art", 0) \
+    C(hs_RechtReq, Bool, 0, "RechtReq", 0) \
+    C(hs_Inactive, Bool, 0, "Inactive", 0)
 
 struct THERSTELLER {
     VREK_RECORD(THERSTELLER, THERSTELLER_FIELDS)
@@ -36,11 +36,11 @@ public:
 
 // A valve (or accessory) manufacturer
 #define TVENTHERSTELLER_FIELDS(C) \
-    C(vh_Kennung, String, 6, "", cfKey) \
+    C(vh_Kennung, String, 5, "", cfKey) \
     C(vh_Hersteller, String, 40, "", 0) \
     C(vh_CCODE, String, 2, "", cfKey) \
     C(vh_ReviRegister, Int32, 0, "", 0) \
-    C(vh_InputMaskBJ, String, 8, "", 0) \
+    C(vh_InputMaskBJ, String, 10, "", 0) \
     C(vh_Category, Int32, 0, "", 0) \
     C(vh_BidMuster, String, 30, "", 0) \
     C(vh_Inactive, Bool, 0, "", 0)
@@ -191,12 +191,12 @@ public:
 
 // A bottom shape
 #define TBODENFORM_FIELDS(C) \
-    C(bf_BodenKey, String, 3, "", cfKey) \
-    C(bf_Beschreibung, String, 40, "", 0) \
-    C(bf_CCODE, String, 2, "", cfKey) \
-    C(bf_ReviRegister, Int32, 0, "", 0) \
-    C(bf_ReportValue, String, 20, "", 0) \
-    C(bf_Inactive, Bool, 0, "", 0)
+    C(bf_BodenKey, String, 3, "BodenKey", cfKey) \
+    C(bf_Beschreibung, String, 40, "Beschreibung", 0) \
+    C(bf_CCODE, String, 2, "CCODE", cfKey) \
+    C(bf_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(bf_ReportValue, String, 20, "ReportValue", 0) \
+    C(bf_Inactive, Bool, 0, "Inactive", 0)
 
 struct TBODENFORM {
     VREK_RECORD(TBODENFORM, TBODENFORM_FIELDS)
@@ -264,17 +264,17 @@ public:
 
 // A cylinder class
 #define TBEHKLASSE_FIELDS(C) \
-    C(bk_Klasse, String, 4, "", cfKey) \
-    C(bk_Beschreibung, String, 40, "", 0) \
-    C(bk_Kundenflasche, Bool, 0, "", 0) \
-    C(bk_CCODE, String, 2, "", cfKey) \
-    C(bk_AnERP, Bool, 0, "", 0) \
-    C(bk_EnableBIDGen, Bool, 0, "", 0) \
-    C(bk_BIDGenMask, String, 38, "", 0) \
-    C(bk_NoBIDReprint, Bool, 0, "", 0) \
-    C(bk_ExchangeCyl, Bool, 0, "", 0) \
-    C(bk_PalMode, Enum, TBehKlaPalMode, "", 0) \
-    C(bk_NoCylinderReg, Bool, 0, "", 0)
+    C(bk_Klasse, String, 4, "Klasse", cfKey) \
+    C(bk_Beschreibung, String, 40, "Beschreibung", 0) \
+    C(bk_Kundenflasche, Bool, 0, "Kundenflasche", 0) \
+    C(bk_CCODE, String, 2, "CCODE", cfKey) \
+    C(bk_AnERP, Bool, 0, "AnERP", 0) \
+    C(bk_EnableBIDGen, Bool, 0, "EnableBIDGen", 0) \
+    C(bk_BIDGenMask, String, 38, "BIDGenMask", 0) \
+    C(bk_NoBIDReprint, Bool, 0, "NoBIDReprint", 0) \
+    C(bk_ExchangeCyl, Bool, 0, "ExchangeCyl", 0) \
+    C(bk_PalMode, Enum, TBehKlaPalMode, "PalMode", 0) \
+    C(bk_NoCylinderReg, Bool, 0, "NoCylinderReg", 0)
 
 struct TBEHKLASSE {
     VREK_RECORD(TBEHKLASSE, TBEHKLASSE_FIELDS)
@@ -294,12 +294,12 @@ public:
 
 // A solvent
 #define TLOESUNGSMITTEL_FIELDS(C) \
-    C(lm_Mittel, Int32, 0, "", cfKey) \
-    C(lm_Beschreibung, String, 40, "", 0) \
-    C(lm_CCODE, String, 2, "", cfKey) \
-    C(lm_ReviRegister, Int32, 0, "", 0) \
-    C(lm_Inactive, Bool, 0, "", 0) \
-    C(lm_FormulaPTFactor, String, 1024, "", 0)
+    C(lm_Mittel, Int32, 0, "Mittel", cfKey) \
+    C(lm_Beschreibung, String, 40, "Beschreibung", 0) \
+    C(lm_CCODE, String, 2, "CCODE", cfKey) \
+    C(lm_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(lm_Inactive, Bool, 0, "Inactive", 0) \
+    C(lm_FormulaPTFactor, String, 1024, "FormulaPTFactor", 0)
 
 struct TLOESUNGSMITTEL {
     VREK_RECORD(TLOESUNGSMITTEL, TLOESUNGSMITTEL_FIELDS)
@@ -319,12 +319,12 @@ public:
 
 // The filling data of one porous mass with one solvent
 #define TMASSELOESUNGSMITTEL_FIELDS(C) \
-    C(ml_Massenr, Int32, 0, "", cfKey) \
-    C(ml_Mittel, Int32, 0, "", cfKey) \
-    C(ml_Fuellfaktor, Double, 0, "", 0) \
-    C(ml_MittelProLiter, Double, 0, "", 0) \
-    C(ml_MenstruumBundleMin, Double, 0, "", 0) \
-    C(ml_MenstruumBundleMax, Double, 0, "", 0)
+    C(ml_Massenr, Int32, 0, "Massenr", cfKey) \
+    C(ml_Mittel, Int32, 0, "Mittel", cfKey) \
+    C(ml_Fuellfaktor, Double, 0, "Fuellfaktor", 0) \
+    C(ml_MittelProLiter, Double, 0, "MittelProLiter", 0) \
+    C(ml_MenstruumBundleMin, Double, 0, "MenstruumBundleMin", 0) \
+    C(ml_MenstruumBundleMax, Double, 0, "MenstruumBundleMax", 0)
 
 struct TMASSELOESUNGSMITTEL {
     VREK_RECORD(TMASSELOESUNGSMITTEL, TMASSELOESUNGSMITTEL_FIELDS)
@@ -369,11 +369,11 @@ public:
 
 // A cylinder brand
 #define TBEHMARKEN_FIELDS(C) \
-    C(bm_Kennung, String, 2, "", cfKey) \
-    C(bm_MarkeName, String, 30, "", 0) \
-    C(bm_CCODE, String, 2, "", cfKey) \
-    C(bm_ReviRegister, Int32, 0, "", 0) \
-    C(bm_Inactive, Bool, 0, "", 0)
+    C(bm_Kennung, String, 2, "Kennung", cfKey) \
+    C(bm_MarkeName, String, 30, "MarkeName", 0) \
+    C(bm_CCODE, String, 2, "CCODE", cfKey) \
+    C(bm_ReviRegister, Int32, 0, "ReviRegister", 0) \
+    C(bm_Inactive, Bool, 0, "Inactive", 0)
 
 struct TBEHMARKEN {
     VREK_RECORD(TBEHMARKEN, TBEHMARKEN_FIELDS)

@@ -67,9 +67,9 @@
     C(b_VGEWIN, String, 4, "VGEWIN", 0) \
     C(b_ANSCHLUSS, Int32, 0, "ANSCHLUSS", 0) \
     C(b_TAUCHROHR, Int32, 0, "TAUCHROHR", 0) \
-    C(b_NextPrDat, String, 6, "NextPrDat", 0) \
+    C(b_NextPrDat, String, 8, "NextPrDat", 0) \
     C(b_BatchKZ, Int32, 0, "BatchKZ", 0) \
-    C(b_IntInspection, Int32, 0, "INTINSPECT", 0) \
+    C(b_IntInspection, Int32, 0, "IntInspection", 0) \
     C(b_ValvePart, String, 20, "ValvePart", 0) \
     C(b_MapFlaID, Int64, 0, "MapFlaID", cfNoLine) \
     C(fk_isneu, Bool, 0, nullptr, cfNoLine) \
@@ -151,13 +151,13 @@ public:
     C(LocFromSAP, DateTimeEx, 0, "", 0) \
     C(LastRetestH, String, 6, "", 0) \
     C(LastRetestU, String, 6, "", 0) \
-    C(LastRetestV, String, 6, "", 0) \
+    C(LastRetestV, String, 8, "", 0) \
     C(RetestPeriodV, Int32, 0, "", 0) \
     C(LastCalcDate, DateTimeEx, 0, "", 0) \
     C(ScrapReason, Int32, 0, "", 0) \
     C(BlockStatus, Int32, 0, "", 0) \
     C(ExpirationDate, DateTime, 0, "", 0) \
-    C(NextRetest, String, 6, "", 0) \
+    C(NextRetest, String, 8, "", 0) \
     C(ChangeDate, DateTimeEx, 0, "", 0) \
     C(LastFillMode, Int32, 0, "", 0) \
     C(LastFillingGascode, String, 9, "", 0) \
@@ -169,7 +169,8 @@ public:
     C(FillCounter, Int32, 0, "", 0) \
     C(LastFillCountDate, DateTimeEx, 0, "", 0) \
     C(AdditionalFillings, Int32, 0, "", 0) \
-    C(LastVivureve, DateTimeEx, 0, "", 0)
+    C(LastVivureve, DateTimeEx, 0, "", 0) \
+    C(PlvOffScanChangeDat, DateTime, 0, "", cfNoCompare | cfNoLine)
 
 struct TBEHSTATUS {
     VREK_RECORD(TBEHSTATUS, TBEHSTATUS_FIELDS)

@@ -13,7 +13,7 @@
     C(ded_DataQuery, Text, 0, "", 0) \
     C(ded_OutputFormat, Int32, 0, "", 0) \
     C(ded_CSVSeparator, String, 10, "", 0) \
-    C(ded_IncludeColHeader, Bool, 0, "", 0) \
+    C(ded_IncludeColHeader, Bool, 0, "ded_IncludeColHeaders", 0) \
     C(ded_LastChange, DateTimeEx, 0, "", 0) \
     C(ded_ChangeUser, String, 10, "", 0) \
     C(ded_ChangePlant, Int32, 0, "", 0) \

@@ -448,7 +448,7 @@ struct TKontrollNr {
     C(KSNum, Record, TKontrollNr, "", 0) \
     C(KundeVon, String, 12, "", 0) \
     C(KundeAn, String, 12, "", 0) \
-    C(SammelKSNummer, String, 12, "", 0) \
+    C(SammelKSNummer, String, 18, "", 0) \
     C(MZKenn, Int32, 0, "", 0) \
     C(KontLogin, String, 10, "", 0) \
     C(KontDatum, DateTimeEx, 0, "", 0) \

@@ -9,15 +9,15 @@
 
 // One unit of measure
 #define TMEEINHEIT_FIELDS(C) \
-    C(me_MeKey, String, 2, "", cfKey) \
-    C(me_Bezeichnung, String, 15, "", 0) \
-    C(me_KleinGrenze, Double, 0, "", 0) \
-    C(me_Berichtseinheit, String, 2, "", 0) \
-    C(me_CCODE, String, 2, "", cfKey) \
-    C(me_SAPCode, String, 3, "", 0) \
-    C(me_PhysUnit, Enum, TUnitType, "", 0) \
-    C(mw_IsReferenz, Bool, 0, "", 0) \
-    C(mw_Factor, Double, 0, "", 0)
+    C(me_MeKey, String, 2, "MeKey", cfKey) \
+    C(me_Bezeichnung, String, 15, "Bezeichnung", 0) \
+    C(me_KleinGrenze, Double, 0, "KleinGrenze", 0) \
+    C(me_Berichtseinheit, String, 2, "Berichtseinheit", 0) \
+    C(me_CCODE, String, 2, "CCODE", cfKey) \
+    C(me_SAPCode, String, 3, "SAPCode", 0) \
+    C(me_PhysUnit, Enum, TUnitType, "PhysUnit", 0) \
+    C(mw_IsReferenz, Bool, 0, "IsReferenz", 0) \
+    C(mw_Factor, Double, 0, "Factor", 0)
 
 struct TMEEINHEIT {
     VREK_RECORD(TMEEINHEIT, TMEEINHEIT_FIELDS)
@@ -108,7 +108,8 @@ public:
     C(FirstDayOfWeek, Int32, 0, "", 0) \
     C(ForbidBCChange, Bool, 0, "", 0) \
     C(GascodeType, Int32, 0, "", 0) \
-    C(BatchLabelPrint, Enum, TBatchLabelPrintStep, "", 0)
+    C(BatchLabelPrint, Enum, TBatchLabelPrintStep, "", 0) \
+    C(Aendd, DateTimeEx, 0, "", cfNoCompare | cfNoLine)
 
 struct TGasart {
     VREK_RECORD(TGasart, TGasart_FIELDS)
@@ -428,7 +429,7 @@ struct TAnaWarteSchlange {
     C(rap_ID, Int32, 0, "", cfIdentity | cfKey) \
     C(rap_TimeStamp, DateTimeEx, 0, "", 0) \
     C(rap_Status, Int32, 0, "", 0) \
-    C(rap_PrintedBID, String, 20, "", 0) \
+    C(rap_PrintedBID, String, 18, "", 0) \
     C(rap_ApprovedLogin, String, 10, "", 0) \
     C(rap_ApprovedLocation, Int32, 0, "", 0) \
     C(rap_ApprovedTimeStamp, DateTimeEx, 0, "", 0) \

@@ -178,7 +178,8 @@ struct TBarcodeClassification {
     C(NewManufact, String, 5, "", 0) \
     C(NoOwnerKey, Bool, 0, "", 0) \
     C(NoManuKey, Bool, 0, "", 0) \
-    C(TempTag, Bool, 0, "", 0)
+    C(TempTag, Bool, 0, "", 0) \
+    C(RechtKey, String, 20, "", cfNoCompare | cfNoLine)
 
 struct TBIDBEREICH {
     VREK_RECORD(TBIDBEREICH, TBIDBEREICH_FIELDS)

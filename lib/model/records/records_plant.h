@@ -7,49 +7,50 @@
 
 // A plant
 #define TWerke_FIELDS(C) \
-    C(wk_UID, Int32, 0, "", cfIdentity) \
-    C(wk_WerkNr, Int32, 0, "", cfKey) \
-    C(wk_Bezeichnung, String, 40, "", 0) \
-    C(wk_RepLocation, Int32, 0, "", 0) \
-    C(wk_Gruppe, Int32, 0, "", 0) \
-    C(wk_SapWerk, String, 4, "", 0) \
-    C(wk_FuellKZ, String, 1, "", 0) \
-    C(wk_Region, String, 40, "", 0) \
-    C(wk_Department, String, 40, "", 0) \
-    C(wk_Name1, String, 35, "", 0) \
-    C(wk_Name2, String, 35, "", 0) \
-    C(wk_Name3, String, 35, "", 0) \
-    C(wk_Strasse, String, 35, "", 0) \
-    C(wk_PLZ, String, 10, "", 0) \
-    C(wk_Ort, String, 35, "", 0) \
-    C(wk_CCODE, String, 3, "", 0) \
-    C(wk_ResponsibleVisit, String, 40, "", 0) \
-    C(wk_SupervisorRetest, String, 40, "", 0) \
-    C(wk_Inspector, String, 40, "", 0) \
-    C(wk_NotificationNoPi, String, 40, "", 0) \
-    C(wk_NotificationNoNonPi, String, 40, "", 0) \
-    C(wk_ShortLocCode, String, 5, "", 0) \
-    C(wk_MusterPI, String, 20, "", 0) \
-    C(wk_MusterNonPi, String, 20, "", 0) \
-    C(wk_QualityDoc, String, 30, "", 0) \
-    C(wk_Requestor, String, 50, "", 0) \
-    C(wk_RequestorInfo, String, 100, "", 0) \
-    C(wk_DepartmentNo, String, 10, "", 0) \
-    C(wk_Schicht1Start, String, 8, "", 0) \
-    C(wk_Schicht2Start, String, 8, "", 0) \
-    C(wk_Schicht3Start, String, 8, "", 0) \
-    C(wk_ZeitOffset, String, 8, "", 0) \
-    C(wk_SchichtMuster, String, 15, "", 0) \
-    C(wk_LoginAll, Bool, 0, "", 0) \
-    C(wk_LabelPrinterKey, String, 20, "", 0) \
-    C(wk_TimeZoneID, Int32, 0, "", 0) \
-    C(wk_TargetSystem, Int32, 0, "", 0) \
-    C(wk_BIDCompany, String, 50, "", 0) \
-    C(wk_RetestMethods, Int32, 0, "", 0) \
-    C(wk_CustomerCylResponsible, Bool, 0, "", 0) \
-    C(wk_BatchPrinterKey, String, 20, "", 0) \
-    C(wk_CylErpTrans, Int32, 0, "", 0) \
-    C(wk_FillErpTrans, Int32, 0, "", 0)
+    C(wk_UID, Int32, 0, "UID", cfIdentity) \
+    C(wk_WerkNr, Int32, 0, "WerkNr", cfKey) \
+    C(wk_Bezeichnung, String, 40, "Bezeichnung", 0) \
+    C(wk_RepLocation, Int32, 0, "LocationNo", 0) \
+    C(wk_Gruppe, Int32, 0, "Gruppe", 0) \
+    C(wk_SapWerk, String, 4, "SapWerk", 0) \
+    C(wk_FuellKZ, String, 1, "FuellKZ", 0) \
+    C(wk_Region, String, 40, "Region", 0) \
+    C(wk_Department, String, 40, "Department", 0) \
+    C(wk_Name1, String, 35, "Name1", 0) \
+    C(wk_Name2, String, 35, "Name2", 0) \
+    C(wk_Name3, String, 35, "Name3", 0) \
+    C(wk_Strasse, String, 35, "Strasse", 0) \
+    C(wk_PLZ, String, 10, "PLZ", 0) \
+    C(wk_Ort, String, 35, "Ort", 0) \
+    C(wk_CCODE, String, 3, "CCODE", 0) \
+    C(wk_ResponsibleVisit, String, 40, "ResponsibleVisit", 0) \
+    C(wk_SupervisorRetest, String, 40, "SupervisorRetest", 0) \
+    C(wk_Inspector, String, 40, "Inspector", 0) \
+    C(wk_NotificationNoPi, String, 40, "NotificationNoPi", 0) \
+    C(wk_NotificationNoNonPi, String, 40, "NotificationNoNonPi", 0) \
+    C(wk_ShortLocCode, String, 5, "ShortLocCode", 0) \
+    C(wk_MusterPI, String, 20, "MusterPI", 0) \
+    C(wk_MusterNonPi, String, 20, "MusterNonPi", 0) \
+    C(wk_QualityDoc, String, 30, "QualityDoc", 0) \
+    C(wk_Requestor, String, 50, "Requestor", 0) \
+    C(wk_RequestorInfo, String, 100, "RequestorInfo", 0) \
+    C(wk_DepartmentNo, String, 10, "DepartmentNo", 0) \
+    C(wk_Schicht1Start, String, 8, "Schicht1Start", 0) \
+    C(wk_Schicht2Start, String, 8, "Schicht2Start", 0) \
+    C(wk_Schicht3Start, String, 8, "Schicht3Start", 0) \
+    C(wk_ZeitOffset, String, 8, "ZeitOffset", 0) \
+    C(wk_SchichtMuster, String, 15, "SchichtMuster", 0) \
+    C(wk_LoginAll, Bool, 0, "LoginAll", 0) \
+    C(wk_LabelPrinterKey, String, 20, "LabelPrinterKey", 0) \
+    C(wk_TimeZoneID, Int32, 0, "TimeZoneID", 0) \
+    C(wk_TargetSystem, Int32, 0, "TargetSystem", 0) \
+    C(wk_BIDCompany, String, 50, "BIDCompany", 0) \
+    C(wk_RetestMethods, Int32, 0, "RetestMethods", 0) \
+    C(wk_CustomerCylResponsible, Bool, 0, "CustomerCylResponsible", 0) \
+    C(wk_BatchPrinterKey, String, 20, "BatchPrinterKey", 0) \
+    C(wk_CylErpTrans, Int32, 0, "CylErpTrans", 0) \
+    C(wk_FillErpTrans, Int32, 0, "FillErpTrans", 0) \
+    C(wk_Aendd, DateTimeEx, 0, "Aendd", cfNoCompare | cfNoLine)
 
 struct TWerke {
     VREK_RECORD(TWerke, TWerke_FIELDS)
@@ -137,7 +138,8 @@ public:
     C(PalRecordStep, Bool, 0, "", 0) \
     C(AutoFillProcess, Bool, 0, "", 0) \
     C(ScanEquipment, Bool, 0, "", 0) \
-    C(BatchPrintInactive, Bool, 0, "", 0)
+    C(BatchPrintInactive, Bool, 0, "", 0) \
+    C(ExternReferenz, String, 30, "", cfNoCompare | cfNoLine)
 
 struct TFUELLSTELLE {
     VREK_RECORD(TFUELLSTELLE, TFUELLSTELLE_FIELDS)
@@ -327,7 +329,8 @@ struct TKundeQuery {
     C(NeuesPasswort, Bool, 0, "", 0) \
     C(FixesPasswort, Bool, 0, "", 0) \
     C(IDCardNo, String, 30, "", 0) \
-    C(RegNo, String, 30, "", 0)
+    C(RegNo, String, 30, "", 0) \
+    C(Aendd, DateTimeEx, 0, "", cfNoCompare | cfNoLine)
 
 struct TMASTAMM {
     VREK_RECORD(TMASTAMM, TMASTAMM_FIELDS)
@@ -350,8 +353,8 @@ public:
 // A former password of an employee, stored as SPasswort is
 #define TPasswortHist_FIELDS(C) \
     C(pwh_id, Int32, 0, "", 0) \
-    C(pwh_passwort, String, 60, "", 0) \
-    C(pwh_aenddatum, DateTimeEx, 0, "", 0)
+    C(pwh_passwort, String, 60, "pwh_pass", 0) \
+    C(pwh_aenddatum, DateTimeEx, 0, "pwh_aendd", 0)
 
 struct TPasswortHist {
     VREK_RECORD(TPasswortHist, TPasswortHist_FIELDS)
@@ -451,7 +454,7 @@ struct TUSERINFOLINE {
     C(cl_BIDNR, String, 18, "", 0) \
     C(cl_VarNum, Double, 0, "", 0) \
     C(cl_VarInt, Int32, 0, "", 0) \
-    C(cl_VarText, String, 50, "", 0) \
+    C(cl_VarText, String, 255, "", 0) \
     C(cl_OnLine, String, 40, "", 0)
 
 struct TClientLog {
@@ -491,7 +494,7 @@ public:
     C(iv_BID, String, 18, "", 0) \
     C(iv_ScanDatum, DateTimeEx, 0, "", 0) \
     C(iv_Werk, Int32, 0, "", 0) \
-    C(iv_Voll, String, 1, "", 0) \
+    C(iv_Voll, String, 2, "", 0) \
     C(iv_Close, Int32, 0, "", 0) \
     C(iv_Gasart, String, 9, "", 0) \
     C(iv_Klasse, String, 4, "", 0) \

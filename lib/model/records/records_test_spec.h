@@ -49,9 +49,9 @@
     C(B_FuellGrMinusTol, Double, 0, "", 0) \
     C(b_LockInsert, Bool, 0, "", 0) \
     C(b_ProzAufNr, Bool, 0, "", 0) \
-    C(b_SapGasPra, String, 9, "", 0) \
-    C(b_SapBEHKLA, String, 4, "", 0) \
-    C(b_SapBEHTYP, String, 9, "", 0) \
+    C(b_SapGasPra, String, 9, "SapGasPra", 0) \
+    C(b_SapBEHKLA, String, 4, "SapBehKla", 0) \
+    C(b_SapBEHTYP, String, 9, "SapBehTyp", 0) \
     C(b_Anschluss, String, 50, "", 0) \
     C(b_Tauchrohr, String, 50, "", 0) \
     C(b_StdArtikel, Bool, 0, "", 0) \
@@ -72,7 +72,7 @@
     C(DefPeriodVisual, Int32, 0, "", 0) \
     C(AnaWerke, String, 255, "", 0) \
     C(b_IntInspection, String, 50, "", 0) \
-    C(b_ValvePart, String, 1500, "", 0) \
+    C(b_ValvePart, String, 400, "", 0) \
     C(bcBundleRule, Int32, 0, "", 0) \
     C(bcRuleActive, Bool, 0, "", 0) \
     C(bcBundlePosition, Int32, 0, "", 0) \
@@ -104,7 +104,12 @@
     C(bc_PurgeOnFirstFill, Bool, 0, "", 0) \
     C(bc_PurgeCounter, Int32, 0, "", 0) \
     C(bc_PurgeAmount, Double, 0, "", 0) \
-    C(bc_CheckFillPercent, Double, 0, "", 0)
+    C(bc_CheckFillPercent, Double, 0, "", 0) \
+    C(RetestMethod, Int32, 0, "", cfNoCompare | cfNoLine) \
+    C(UseBundlePassport, Int32, 0, "", cfNoCompare | cfNoLine) \
+    C(bcDestTSCDisAssBundle, Int32, 0, "", cfNoCompare | cfNoLine) \
+    C(bcDestTSCDisAssCyl, Int32, 0, "", cfNoCompare | cfNoLine) \
+    C(bcDestTSCAssBundle, Int32, 0, "", cfNoCompare | cfNoLine)
 
 struct TBEHTEST {
     VREK_RECORD(TBEHTEST, TBEHTEST_FIELDS)
@@ -242,20 +247,20 @@ public:
 
 // One cylinder field of a capture rule for one technical status code
 #define TERFASSUNGSREGELFELD_FIELDS(C) \
-    C(er_RegelNr, Int32, 0, "", 0) \
-    C(er_TeilBst, Int32, 0, "", 0) \
-    C(er_Feld, String, 30, "", 0) \
-    C(er_EditFolge, Int32, 0, "", 0) \
-    C(er_Mussfeld, Bool, 0, "", 0) \
-    C(er_SubFeldType, Int32, 0, "", 0) \
-    C(er_VonWaage, Bool, 0, "", 0) \
-    C(er_Aktiv, Bool, 0, "", 0) \
-    C(er_Doppelpruefung, Bool, 0, "", 0) \
-    C(er_MussEingabe, Bool, 0, "", 0) \
-    C(er_LotAssign, Bool, 0, "", 0) \
-    C(er_QualityCheck, Bool, 0, "", 0) \
-    C(er_QCOrder, Int32, 0, "", 0) \
-    C(er_FillCheck, Bool, 0, "", 0)
+    C(er_RegelNr, Int32, 0, "RegelNr", 0) \
+    C(er_TeilBst, Int32, 0, "TeilBst", 0) \
+    C(er_Feld, String, 30, "Feld", 0) \
+    C(er_EditFolge, Int32, 0, "EditFolge", 0) \
+    C(er_Mussfeld, Bool, 0, "Mussfeld", 0) \
+    C(er_SubFeldType, Int32, 0, "SubFeldType", 0) \
+    C(er_VonWaage, Bool, 0, "VonWaage", 0) \
+    C(er_Aktiv, Bool, 0, "Aktiv", 0) \
+    C(er_Doppelpruefung, Bool, 0, "Doppelpruefung", 0) \
+    C(er_MussEingabe, Bool, 0, "MussEingabe", 0) \
+    C(er_LotAssign, Bool, 0, "LotAssign", 0) \
+    C(er_QualityCheck, Bool, 0, "QualityCheck", 0) \
+    C(er_QCOrder, Int32, 0, "QCOrder", 0) \
+    C(er_FillCheck, Bool, 0, "FillCheck", 0)
 
 struct TERFASSUNGSREGELFELD {
     VREK_RECORD(TERFASSUNGSREGELFELD, TERFASSUNGSREGELFELD_FIELDS)

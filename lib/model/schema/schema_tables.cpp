@@ -1,10 +1,24 @@
 #include "schema_tables.h"
 
 #include "records/records_all.h"
+#include "tables_base.h"
+#include "tables_exchange.h"
+#include "tables_indexes.h"
+#include "tables_system.h"
 
 #include <vector>
 
 namespace {
+
+// The tables that no record type mirrors.
+constexpr TTableDefFunc OwnTables[] = {
+    &TSchemaParameter::Def,
+    &TSchemaParamBeschreibung::Def,
+    &TSchemaHistKopf::Def,
+    &TSchemaHistZeile::Def,
+    &TSchemaTabChange::Def,
+    &TSchemaEditLock::Def,
+};
 
 std::vector<TTableDefFunc> CollectTables()
 {
@@ -12,6 +26,12 @@ std::vector<TTableDefFunc> CollectTables()
     for (const TTableDefFunc def : AllRecordDefs())
         if (def().IsTable())
             tables.push_back(def);
+    for (const TTableDefFunc def : OwnTables)
+        tables.push_back(def);
+    for (const TTableDefFunc def : BaseSchemaTables())
+        tables.push_back(def);
+    for (const TTableDefFunc def : ExchangeSchemaTables())
+        tables.push_back(def);
     return tables;
 }
 
@@ -25,10 +45,10 @@ std::span<const TTableDefFunc> AllSchemaTables()
 
 std::span<const TIndexDef> AllSchemaIndexes()
 {
-    return {};
+    return SchemaIndexList();
 }
 
 std::span<const TColumnDefault> AllColumnDefaults()
 {
-    return {};
+    return SchemaDefaultList();
 }
