@@ -39,14 +39,18 @@ void SetMultiLanguage(bool Value)
     g_multiLanguage.store(Value);
 }
 
-TDLang::TDLang(TDDBBase& DB, TDMPara* Para) : FDB(DB), FPara(Para), FClock(&Now)
+TDLang::TDLang(TDDBBase& DB, TDMPara* Para, TTabChangeRegistry* Registry) : FDB(DB), FPara(Para), FClock(&Now)
 {
     if (MsgCreateRunning())
         return;
     if (!FPara)
         throw Exception(QStringLiteral("TDLang.Create: DMPara nil-assigned "));
     qSQL = std::make_unique<TQueryX>(FDB);
-    VTabChange = std::make_unique<TTabChangeCtrl>(*qSQL, *FPara, QStringLiteral("Lang"));
+    if (!Registry) {
+        FOwnRegistry = std::make_unique<TTabChangeRegistry>();
+        Registry = FOwnRegistry.get();
+    }
+    VTabChange = std::make_unique<TTabChangeCtrl>(*qSQL, *Registry, QStringLiteral("Lang"));
 }
 
 TDLang::~TDLang()
@@ -257,7 +261,7 @@ void TDLang::LadeTabID(std::int32_t _TabID)
                                 [&](const TLangCacheControl& e) { return e.TabID == _TabID; });
     if (c != VLangCacheControl.cend() && FClock() < c->LoadCacheTime)
         return;
-    const TDateTime readStart = VTabChange->ServerNow();
+    VTabChange->BeginLoad();
     CreateSelectLang(qSQL->SQL());
     qSQL->SQL() << u"where TID = "_qs + QString::number(_TabID) + u" and CC = "_qs + Quoted(*qSQL, FCCode);
     qSQL->Open();
@@ -269,7 +273,7 @@ void TDLang::LadeTabID(std::int32_t _TabID)
     VLangCache.Items.insert(VLangCache.Items.end(), rows.begin(), rows.end());
     VLangCache.SortByTidKyFid();
     NoteTabID(_TabID);
-    VTabChange->CacheGeladen(readStart);
+    VTabChange->CacheGeladen();
 }
 
 void TDLang::LadeCache()
@@ -277,7 +281,7 @@ void TDLang::LadeCache()
     if (!MultiLanguage())
         return;
     VLangCache.Init();
-    const TDateTime readStart = VTabChange->ServerNow();
+    VTabChange->BeginLoad();
     CreateSelectLang(qSQL->SQL());
     qSQL->SQL() << u"where CC = "_qs + Quoted(*qSQL, FCCode) << QStringLiteral("order by TID, KY, FID");
     qSQL->Open();
@@ -291,7 +295,7 @@ void TDLang::LadeCache()
     for (const std::int32_t id : ids)
         NoteTabID(id);
     VLangCache.SortByTidKyFid();
-    VTabChange->CacheGeladen(readStart);
+    VTabChange->CacheGeladen();
 }
 
 QString TDLang::IntID(std::int64_t _dbID)

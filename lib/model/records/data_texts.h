@@ -4,7 +4,7 @@
 #include "date_time.h"
 #include "records_catalogue.h"
 #include "string_types.h"
-#include "tab_change_ctrl.h"
+#include "caches/tab_change_ctrl.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +35,8 @@ struct TLangCacheControl {
 class TDLang {
 public:
     // Raises Exception "TDLang.Create: DMPara nil-assigned " without a parameter module.
-    TDLang(TDDBBase& DB, TDMPara* Para);
+    // Registry: the program's shared change list; without one the module keeps its own.
+    TDLang(TDDBBase& DB, TDMPara* Para, TTabChangeRegistry* Registry = nullptr);
     ~TDLang();
     TDLang(const TDLang&) = delete;
     TDLang& operator=(const TDLang&) = delete;
@@ -100,6 +101,7 @@ private:
     TString<2> FCCode;
     bool FAutoLangInsert = false;
     bool FShowAlwaysTranslated = false;
+    std::unique_ptr<TTabChangeRegistry> FOwnRegistry;
     std::unique_ptr<TTabChangeCtrl> VTabChange;
     std::vector<TLangCacheControl> VLangCacheControl;
     TArrayLang VLangCache;

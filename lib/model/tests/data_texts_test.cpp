@@ -42,7 +42,7 @@ protected:
         FLangs.push_back(std::make_unique<TDLang>(db, FParas.back().get()));
         TDLang& l = *FLangs.back();
         l.SetCCode(CCode);
-        l.TabChange().SetCheckInterval(0);
+        l.TabChange().SetCacheZeitPruefIntervall(0);
         l.SetClock([this] { return FNow; });
         return l;
     }

@@ -1,0 +1,412 @@
+#ifndef MODEL_CACHES_CATALOGUE_CACHE_H
+#define MODEL_CACHES_CATALOGUE_CACHE_H
+
+#include "dm_cache.h"
+
+#include "date_time_ex.h"
+#include "fields.h"
+#include "query_x.h"
+#include "records/record_base.h"
+#include "string_types.h"
+
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QString>
+#include <QStringList>
+
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+// One column of a catalogue: the record field and the table column it is read from and
+// written to. Fields that no entry names are neither read nor written.
+struct TCatalogueColumn {
+    const char* Field;
+    const char* Column;
+};
+
+// What makes one catalogue cache: its table, its columns in select order, the country
+// column, the key, the order of the full load, the check interval and the history key.
+template <class TRec>
+struct TCatalogueDesc {
+    QString Table;
+    std::vector<TCatalogueColumn> Columns;
+    const char* CountryField = nullptr;       // the field of the country-code column
+    std::vector<const char*> KeyFields;       // the key within a country code
+    QString OrderBy;                          // the order of the full load ("KurzBez")
+    int TranslationID = 0;                    // the table id of the texts' translations
+    double CheckInterval = 0;                 // days; 0 keeps the base's interval
+    // The order of the rows in memory and of the key search (ordinal, case-insensitive
+    // for text keys; never trusted to the database's collation).
+    std::function<int(const TRec&, const TRec&)> Compare;
+};
+
+namespace CatalogueField {
+
+template <int N>
+void Read(const TField& f, TString<N>& v) { v = f.AsString(); }
+inline void Read(const TField& f, QString& v) { v = f.AsString(); }
+inline void Read(const TField& f, std::int32_t& v) { v = f.AsInteger(); }
+inline void Read(const TField& f, double& v) { v = f.AsFloat(); }
+inline void Read(const TField& f, bool& v) { v = f.AsInteger() == 1; }
+inline void Read(const TField& f, TDateTimeEx& v) { FieldToDateTimeEx(f, v); }
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const TField& f, E& v) { v = static_cast<E>(f.AsInteger()); }
+
+template <int N>
+QString Text(const TString<N>& v) { return v.Content(); }
+inline QString Text(const QString& v) { return v; }
+
+template <int N>
+void Add(TQueryX& q, const QString& c, const TString<N>& v) { q.AddStr(c, v.Content()); }
+inline void Add(TQueryX& q, const QString& c, const QString& v) { q.AddStr(c, v); }
+inline void Add(TQueryX& q, const QString& c, std::int32_t v) { q.AddLong(c, v); }
+inline void Add(TQueryX& q, const QString& c, double v) { q.AddNum(c, v); }
+inline void Add(TQueryX& q, const QString& c, bool v) { q.AddBool(c, v); }
+inline void Add(TQueryX& q, const QString& c, const TDateTimeEx& v) { q.AddDateTimeEx(c, v, 0); }
+template <class E>
+    requires std::is_enum_v<E>
+void Add(TQueryX& q, const QString& c, E v) { q.AddLong0(c, static_cast<std::int32_t>(v)); }
+
+template <int N>
+void AddHist(TQueryX& q, const QString& c, const TString<N>& v, const TString<N>& o)
+{
+    q.AddHistStr0(c, v.Content(), o.Content());
+}
+inline void AddHist(TQueryX& q, const QString& c, const QString& v, const QString& o) { q.AddHistStr0(c, v, o); }
+inline void AddHist(TQueryX& q, const QString& c, std::int32_t v, std::int32_t o) { q.AddHistLong0(c, v, o); }
+inline void AddHist(TQueryX& q, const QString& c, double v, double o) { q.AddHistNum0(c, v, o); }
+inline void AddHist(TQueryX& q, const QString& c, bool v, bool o) { q.AddHistBool(c, v, o); }
+inline void AddHist(TQueryX& q, const QString& c, const TDateTimeEx& v, const TDateTimeEx& o)
+{
+    q.AddHistDateTimeEx0(c, v, o, 0);
+}
+template <class E>
+    requires std::is_enum_v<E>
+void AddHist(TQueryX& q, const QString& c, E v, E o)
+{
+    q.AddHistLong0(c, static_cast<std::int32_t>(v), static_cast<std::int32_t>(o));
+}
+
+// A key value as SQL text: texts as quoted literals, numbers in decimal.
+template <class V>
+QString Literal(const TQueryX& q, const V& v)
+{
+    if constexpr (std::is_same_v<V, std::int32_t> || std::is_enum_v<V>)
+        return QString::number(static_cast<std::int32_t>(v));
+    else if constexpr (std::is_same_v<V, double>)
+        return QString::number(v, 'g', 17);
+    else if constexpr (std::is_same_v<V, bool>)
+        return q.QBoolStr(v);
+    else if constexpr (std::is_same_v<V, TDateTimeEx>)
+        return q.QDateTimeStr(v.GetLocal(), msWithMilliSeconds);
+    else
+        return Quoted(q, Text(v));
+}
+
+}  // namespace CatalogueField
+
+// The standard catalogue cache: the rows of the installation's country code (the load key
+// of the program) in memory as a record array, lookups by key from memory, single rows
+// from the database, and inserts, updates and deletes with change history that refresh
+// the own copy and signal the change to every program. A member is its description plus
+// its own rules.
+template <class TArray>
+class TDCatalogueCache : public TDCache {
+public:
+    using TRec = typename TArray::ItemType;
+
+    TDCatalogueCache(TDDBBase& DBBase, TTabChangeRegistry& Registry, TCatalogueDesc<TRec> Desc)
+        : TDCache(DBBase, Registry, Desc.Table), FDesc(std::move(Desc))
+    {
+        if (FDesc.CheckInterval != 0)
+            SetCacheZeitPruefIntervall(FDesc.CheckInterval);
+    }
+
+    // The country code whose rows the cache holds.
+    QString CountryCode() const { return Registry().GlobalLoadKey(); }
+
+    // The row with the key of Probe (its key fields; the country code is the cache's),
+    // from memory; an initialised record when there is none.
+    TRec SelectCache(const TRec& Probe)
+    {
+        TRec key = Probe;
+        SetCountry(key, CountryCode());
+        return ReadLocked([&] {
+            const auto& items = FData.Items;
+            const auto it = std::lower_bound(items.begin(), items.end(), key,
+                                             [&](const TRec& a, const TRec& b) { return FDesc.Compare(a, b) < 0; });
+            if (it != items.end() && FDesc.Compare(*it, key) == 0)
+                return *it;
+            return Empty();
+        });
+    }
+
+    // The row with the key of Probe read from the database, not from memory.
+    TRec SelectLang(const TRec& Probe)
+    {
+        QMutexLocker l(&QueryLock());
+        TQueryX& q = Query();
+        CreateSelectType(q.SQL());
+        TRec key = Probe;
+        SetCountry(key, CountryCode());
+        q.SQL() << KeyWhere(q, key);
+        q.Open();
+        TRec result = Empty();
+        if (!q.Eof())
+            result = ReadRow(q);
+        q.Close();
+        q.UnPrepare();
+        return result;
+    }
+
+    // A copy of every row, in memory order.
+    TArray AssignList()
+    {
+        return ReadLocked([&] { return FData; });
+    }
+    // The row at the iterator (after ResetIterator and a Next that answered true).
+    TRec GetLoopRecord() const
+    {
+        QReadLocker l(&Lock());
+        return FData.Items.at(static_cast<std::size_t>(VLoopIdx));
+    }
+
+    // Inserts the row (an empty country code becomes the cache's) with change history.
+    bool Insert(const TRec& Satz)
+    {
+        TRec copy = Satz;
+        if (CountryText(copy).isEmpty())
+            SetCountry(copy, CountryCode());
+        {
+            QMutexLocker l(&QueryLock());
+            TQueryX& q = Query();
+            q.ClearAdd();
+            q.SetTableName(FDesc.Table);
+            ForEachColumn(copy, [&](const QString& column, const auto& value) { CatalogueField::Add(q, column, value); });
+            q.SetHistoryKey(copy.GetHistoryKey());
+            q.SetHistoryWhere(KeyCondition(q, copy));
+        }
+        return ExecInsertHistory();
+    }
+
+    // Writes the columns in which EdSatz differs from Backup to Backup's row, with change
+    // history. True when a column was written; nothing is written or signalled otherwise.
+    bool Update(const TRec& Backup, const TRec& EdSatz)
+    {
+        bool written = false;
+        {
+            QMutexLocker l(&QueryLock());
+            TQueryX& q = Query();
+            q.ClearAdd();
+            q.SetTableName(FDesc.Table);
+            ForEachColumnPair(EdSatz, Backup, [&](const QString& column, const auto& value, const auto& old) {
+                CatalogueField::AddHist(q, column, value, old);
+            });
+            q.SetWhereClause(u"where "_qs + KeyCondition(q, Backup));
+            q.SetHistoryKey(EdSatz.GetHistoryKey());
+            q.SetStoreHistory(true);
+            try {
+                written = q.ExecUpdate();
+            } catch (...) {
+                q.SetStoreHistory(false);
+                throw;
+            }
+            q.SetStoreHistory(false);
+        }
+        if (written)
+            AfterUpdate();
+        return written;
+    }
+
+    // Deletes the row of Satz's key in the cache's country code, with change history.
+    void Delete(const TRec& Satz)
+    {
+        TRec key = Satz;
+        SetCountry(key, CountryCode());
+        QString keyText;
+        {
+            QMutexLocker l(&QueryLock());
+            TQueryX& q = Query();
+            q.ClearAdd();
+            const QString where = u"where "_qs + KeyCondition(q, key);
+            q.SetTableName(FDesc.Table);
+            q.SetWhereClause(where);
+            q.SetHistoryKey(Satz.GetHistoryKey());
+            q.SetStoreHistory(true);
+            try {
+                q.DeleteToHistory(FDesc.Table, where);
+                q.SQL().clear();
+                q.SQL() << u"delete from "_qs + FDesc.Table << where;
+                q.ExecSQL();
+            } catch (...) {
+                q.SetStoreHistory(false);
+                throw;
+            }
+            q.SetStoreHistory(false);
+            keyText = KeyText(key);
+        }
+        AfterDelete(FDesc.TranslationID, keyText);
+    }
+
+    const TCatalogueDesc<TRec>& Desc() const { return FDesc; }
+
+protected:
+    void CreateSelectType(QStringList& SQL) override
+    {
+        QStringList columns;
+        for (const TCatalogueColumn& c : FDesc.Columns)
+            columns << QString::fromLatin1(c.Column);
+        SQL.clear();
+        SQL << u"select "_qs + columns.join(u',') << u"from "_qs + FDesc.Table;
+    }
+    void CreateSelectSort(QStringList& SQL) override
+    {
+        SQL << u"where "_qs + CountryColumn() + u" = "_qs + Quoted(Query(), CountryCode());
+        if (!FDesc.OrderBy.isEmpty())
+            SQL << u"order by "_qs + FDesc.OrderBy;
+    }
+    void LoadFromQuery(TQueryX& q) override
+    {
+        q.Open();
+        TArray rows;
+        const int count = q.RecordCount();
+        if (count > 0)
+            rows.Items.reserve(static_cast<std::size_t>(count));
+        while (!q.Eof()) {
+            rows.Items.push_back(ReadRow(q));
+            q.Next();
+        }
+        q.Close();
+        q.UnPrepare();
+        FData = std::move(rows);
+    }
+    void PrepareCache() override
+    {
+        if (FDesc.Compare)
+            FData.SortWith(FDesc.Compare);
+    }
+    void ClearCache() override { FData.Init(); }
+    int GetCacheCount() const override { return FData.Count(); }
+
+    // The current row of an open query with the cache's select list.
+    TRec ReadRow(const TQueryX& q) const
+    {
+        TRec rec = Empty();
+        int index = 0;
+        for (const TCatalogueColumn& c : FDesc.Columns) {
+            const TField& field = q.Fields()[index++];
+            TRec::ForEachField([&](const char* name, auto member, std::uint32_t) {
+                if (std::strcmp(name, c.Field) == 0)
+                    CatalogueField::Read(field, rec.*member);
+            });
+        }
+        return rec;
+    }
+
+    static TRec Empty()
+    {
+        TRec rec;
+        rec.Init();
+        return rec;
+    }
+
+    TArray FData;
+
+private:
+    const char* ColumnOf(const char* Field) const
+    {
+        for (const TCatalogueColumn& c : FDesc.Columns)
+            if (std::strcmp(c.Field, Field) == 0)
+                return c.Column;
+        return Field;
+    }
+    QString CountryColumn() const { return QString::fromLatin1(ColumnOf(FDesc.CountryField)); }
+
+    // Calls F(column, value) for each described column of Rec, in select order.
+    template <class F>
+    static void VisitColumns(const TCatalogueDesc<TRec>& Desc, const TRec& Rec, F&& f)
+    {
+        for (const TCatalogueColumn& c : Desc.Columns)
+            TRec::ForEachField([&](const char* name, auto member, std::uint32_t) {
+                if (std::strcmp(name, c.Field) == 0)
+                    f(c, Rec.*member, member);
+            });
+    }
+    template <class F>
+    void ForEachColumn(const TRec& Rec, F&& f) const
+    {
+        VisitColumns(FDesc, Rec, [&](const TCatalogueColumn& c, const auto& value, auto) {
+            f(QString::fromLatin1(c.Column), value);
+        });
+    }
+    template <class F>
+    void ForEachColumnPair(const TRec& New, const TRec& Old, F&& f) const
+    {
+        VisitColumns(FDesc, New, [&](const TCatalogueColumn& c, const auto& value, auto member) {
+            f(QString::fromLatin1(c.Column), value, Old.*member);
+        });
+    }
+    // Calls F(column, value) for the country column and the key columns of Rec.
+    template <class F>
+    void ForEachKey(const TRec& Rec, F&& f) const
+    {
+        std::vector<const char*> fields{FDesc.CountryField};
+        fields.insert(fields.end(), FDesc.KeyFields.begin(), FDesc.KeyFields.end());
+        for (const char* field : fields)
+            TRec::ForEachField([&](const char* name, auto member, std::uint32_t) {
+                if (std::strcmp(name, field) == 0)
+                    f(QString::fromLatin1(ColumnOf(field)), Rec.*member);
+            });
+    }
+    // "CCODE = 'DE' and KurzBez = 'AR'": the row of Rec's key.
+    QString KeyCondition(const TQueryX& q, const TRec& Rec) const
+    {
+        QStringList parts;
+        ForEachKey(Rec, [&](const QString& column, const auto& value) {
+            parts << column + u" = "_qs + CatalogueField::Literal(q, value);
+        });
+        return parts.join(u" and "_qs);
+    }
+    QString KeyWhere(const TQueryX& q, const TRec& Rec) const { return u"where "_qs + KeyCondition(q, Rec); }
+    // The key of the row as the translation module knows it: the key fields' texts.
+    QString KeyText(const TRec& Rec) const
+    {
+        QStringList parts;
+        for (const char* field : FDesc.KeyFields)
+            TRec::ForEachField([&](const char* name, auto member, std::uint32_t) {
+                if (std::strcmp(name, field) == 0) {
+                    using V = std::remove_cvref_t<decltype(Rec.*member)>;
+                    if constexpr (std::is_same_v<V, std::int32_t>)
+                        parts << QString::number(Rec.*member);
+                    else if constexpr (requires { CatalogueField::Text(Rec.*member); })
+                        parts << CatalogueField::Text(Rec.*member).trimmed();
+                }
+            });
+        return parts.join(QString());
+    }
+    QString CountryText(const TRec& Rec) const
+    {
+        QString result;
+        ForEachKey(Rec, [&](const QString& column, const auto& value) {
+            if (column == CountryColumn())
+                if constexpr (requires { CatalogueField::Text(value); })
+                    result = CatalogueField::Text(value).trimmed();
+        });
+        return result;
+    }
+    void SetCountry(TRec& Rec, const QString& Code) const
+    {
+        TRec::ForEachField([&](const char* name, auto member, std::uint32_t) {
+            if (std::strcmp(name, FDesc.CountryField) == 0)
+                if constexpr (requires { Rec.*member = Code; })
+                    Rec.*member = Code;
+        });
+    }
+
+    TCatalogueDesc<TRec> FDesc;
+};
+
+#endif

@@ -1,0 +1,153 @@
+#include "caches/catalogue_cache.h"
+
+#include "db_base.h"
+#include "dm_para.h"
+#include "records/data_texts.h"
+#include "records/records_gas.h"
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The chemical gases as the sample catalogue: key KurzBez within the country code.
+TCatalogueDesc<TGASCHEM> GasChemDesc()
+{
+    TCatalogueDesc<TGASCHEM> d;
+    d.Table = QStringLiteral("GASCHEM");
+    d.Columns = {{"KurzBez", "KurzBez"}, {"Formel", "Formel"},           {"Bezeichnung", "Bezeichnung"},
+                 {"VolumenLiter", "VolumenLiter"}, {"Gewicht", "Gewicht"}, {"CCODE", "CCODE"}};
+    d.CountryField = "CCODE";
+    d.KeyFields = {"KurzBez"};
+    d.OrderBy = QStringLiteral("KurzBez");
+    d.TranslationID = 3;
+    d.CheckInterval = 0.9993055555555556;
+    d.Compare = CmpGasChemKurzBez;
+    return d;
+}
+
+TGASCHEM Gas(const QString& Key, const QString& Text, double Weight = 0, const QString& Country = QString())
+{
+    TGASCHEM g;
+    g.Init();
+    g.KurzBez = Key;
+    g.Bezeichnung = Text;
+    g.Gewicht = Weight;
+    g.CCODE = Country;
+    return g;
+}
+
+class CatalogueCacheTest : public ::testing::TestWithParam<TTestDBKind> {
+protected:
+    void SetUp() override
+    {
+        FDatabase = std::make_unique<TTestDatabase>(GetParam());
+        if (!FDatabase->SkipReason().isEmpty())
+            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
+        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
+        FDatabase->CreateHistoryTables();
+        const bool mysql = FDatabase->DBBase().DBType() == SQL_MYSQL;
+        Exec(QStringLiteral("CREATE TABLE TABCHANGE (tab_name VARCHAR(30) NOT NULL PRIMARY KEY, lzt_time %1, "
+                            "pc_name VARCHAR(30), lzt_time_tzo INT)")
+                 .arg(mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME")));
+        Exec(QStringLiteral("CREATE TABLE GASCHEM (KurzBez VARCHAR(10) NOT NULL, Formel VARCHAR(12), "
+                            "Bezeichnung VARCHAR(40), VolumenLiter DOUBLE PRECISION, Gewicht DOUBLE PRECISION, "
+                            "CCODE VARCHAR(2) NOT NULL, PRIMARY KEY (CCODE, KurzBez))"));
+        Exec(QStringLiteral("INSERT INTO GASCHEM (KurzBez, Bezeichnung, Gewicht, CCODE) VALUES "
+                            "('N2', 'Stickstoff', 1.25, 'DE'), ('AR', 'Argon', 1.78, 'DE'), ('AR', 'Argon AT', 1.78, 'AT')"));
+        FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
+        FCache = std::make_unique<TDCatalogueCache<TArrayGasChem>>(FDatabase->DBBase(), FRegistry, GasChemDesc());
+    }
+    void Exec(const QString& SQL) const
+    {
+        TQueryX q(FDatabase->DBBase());
+        q.SQL() = QStringList{SQL};
+        q.ExecSQL();
+    }
+    QString Scalar(const QString& SQL) const
+    {
+        TQueryX q(FDatabase->DBBase());
+        q.SQL() = QStringList{SQL};
+        q.Open();
+        return q.Eof() ? QString() : q.Fields()[0].AsString();
+    }
+    QString Cached(const QString& Key) { return FCache->SelectCache(Gas(Key, QString())).Bezeichnung.Content(); }
+
+    std::unique_ptr<TTestDatabase> FDatabase;
+    TTabChangeRegistry FRegistry;
+    std::unique_ptr<TDCatalogueCache<TArrayGasChem>> FCache;
+};
+
+// The cache loads at its first lookup, holds only the rows of the country code, in key
+// order, and answers a missing key with the initialised record.
+TEST_P(CatalogueCacheTest, LoadsTheCountrysRowsAtTheFirstLookup)
+{
+    EXPECT_EQ(FCache->CacheCount(), 0);
+    EXPECT_EQ(Cached(QStringLiteral("ar")), QStringLiteral("Argon"));  // keys compare case-insensitively
+    EXPECT_EQ(FCache->CacheCount(), 2);
+    const TGASCHEM none = FCache->SelectCache(Gas(QStringLiteral("XE"), QString()));
+    EXPECT_TRUE(none.KurzBez.Content().isEmpty());
+    EXPECT_EQ(none.Gewicht, 0.0);
+
+    QStringList keys;
+    FCache->ResetIterator();
+    while (FCache->Next())
+        keys << FCache->GetLoopRecord().KurzBez.Content();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("AR"), QStringLiteral("N2")}));
+
+    FRegistry.SetGlobalLoadKey(QStringLiteral("AT"));
+    EXPECT_EQ(Cached(QStringLiteral("AR")), QStringLiteral("Argon AT"));
+    EXPECT_EQ(FCache->CacheCount(), 1);
+}
+
+// Insert, update and delete write history, refresh the own copy and signal the change; a
+// key with a quote is a key like any other.
+TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
+{
+    EXPECT_EQ(FCache->CacheCount(), 0);
+    const QString key = QStringLiteral("O'2");
+    ASSERT_TRUE(FCache->Insert(Gas(key, QStringLiteral("Sauerstoff"), 1.43)));
+    EXPECT_EQ(Scalar(QStringLiteral("select CCODE from GASCHEM where KurzBez = 'O''2'")), QStringLiteral("DE"));
+    EXPECT_EQ(Cached(key), QStringLiteral("Sauerstoff"));
+    const std::int64_t afterInsert = FCache->TabChange().TabChangeState().lzt_time;
+    EXPECT_NE(afterInsert, 0);
+
+    TGASCHEM backup = FCache->SelectCache(Gas(key, QString()));
+    TGASCHEM edited = backup;
+    edited.Bezeichnung = QStringLiteral("Oxygen");
+    EXPECT_TRUE(FCache->Update(backup, edited));
+    EXPECT_EQ(Cached(key), QStringLiteral("Oxygen"));
+    EXPECT_EQ(FCache->SelectLang(Gas(key, QString())).Bezeichnung.Content(), QStringLiteral("Oxygen"));
+    EXPECT_GE(FCache->TabChange().TabChangeState().lzt_time, afterInsert);
+
+    // An update without a changed column writes and signals nothing.
+    const std::int64_t signalled = FCache->TabChange().TabChangeState().lzt_time;
+    const QString heads = Scalar(QStringLiteral("select count(*) from histkopf"));
+    EXPECT_FALSE(FCache->Update(edited, edited));
+    EXPECT_EQ(FCache->TabChange().TabChangeState().lzt_time, signalled);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from histkopf")), heads);
+
+    // The translations of the deleted key go with it.
+    Exec(QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) NOT NULL, "
+                        "FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))"));
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (3, 'O''2', 'EN', 1, 'Oxygen'), "
+                        "(3, 'N2', 'EN', 1, 'Nitrogen')"));
+    TDMPara para(FDatabase->DBBase());
+    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
+    lang.SetCCode(QStringLiteral("EN"));
+    FCache->SetLang(&lang);
+    FCache->Delete(edited);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Lang")), QStringLiteral("1"));
+    EXPECT_TRUE(FCache->SelectCache(Gas(key, QString())).KurzBez.Content().isEmpty());
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from GASCHEM where KurzBez = 'O''2'")), QStringLiteral("0"));
+    EXPECT_GE(Scalar(QStringLiteral("select count(*) from histkopf where hk_tabname = 'GASCHEM'")).toInt(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CatalogueCacheTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
+                             return TestDBKindName(Info.param).toStdString();
+                         });
+
+}  // namespace
