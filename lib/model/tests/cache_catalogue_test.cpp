@@ -1,12 +1,10 @@
 #include "caches/catalogue_cache.h"
 
-#include "db_base.h"
+#include "cache_fixture.h"
+
 #include "dm_para.h"
 #include "records/data_texts.h"
 #include "records/records_gas.h"
-#include "test_database.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -39,19 +37,14 @@ TGASCHEM Gas(const QString& Key, const QString& Text, double Weight = 0, const Q
     return g;
 }
 
-class CatalogueCacheTest : public ::testing::TestWithParam<TTestDBKind> {
+class CatalogueCacheTest : public CacheDBTest {
 protected:
     void SetUp() override
     {
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
+        CacheDBTest::SetUp();
+        if (Stopped())
+            return;
         FDatabase->CreateHistoryTables();
-        const bool mysql = FDatabase->DBBase().DBType() == SQL_MYSQL;
-        Exec(QStringLiteral("CREATE TABLE TABCHANGE (tab_name VARCHAR(30) NOT NULL PRIMARY KEY, lzt_time %1, "
-                            "pc_name VARCHAR(30), lzt_time_tzo INT)")
-                 .arg(mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME")));
         Exec(QStringLiteral("CREATE TABLE GASCHEM (KurzBez VARCHAR(10) NOT NULL, Formel VARCHAR(12), "
                             "Bezeichnung VARCHAR(40), VolumenLiter DOUBLE PRECISION, Gewicht DOUBLE PRECISION, "
                             "CCODE VARCHAR(2) NOT NULL, PRIMARY KEY (CCODE, KurzBez))"));
@@ -60,22 +53,8 @@ protected:
         FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
         FCache = std::make_unique<TDCatalogueCache<TArrayGasChem>>(FDatabase->DBBase(), FRegistry, GasChemDesc());
     }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
-    QString Scalar(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.Open();
-        return q.Eof() ? QString() : q.Fields()[0].AsString();
-    }
     QString Cached(const QString& Key) { return FCache->SelectCache(Gas(Key, QString())).Bezeichnung.Content(); }
 
-    std::unique_ptr<TTestDatabase> FDatabase;
     TTabChangeRegistry FRegistry;
     std::unique_ptr<TDCatalogueCache<TArrayGasChem>> FCache;
 };
@@ -130,8 +109,7 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from histkopf")), heads);
 
     // The translations of the deleted key go with it.
-    Exec(QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) NOT NULL, "
-                        "FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))"));
+    CreateLang();
     Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (3, 'O''2', 'EN', 1, 'Oxygen'), "
                         "(3, 'N2', 'EN', 1, 'Nitrogen')"));
     TDMPara para(FDatabase->DBBase());
@@ -145,9 +123,6 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
     EXPECT_GE(Scalar(QStringLiteral("select count(*) from histkopf where hk_tabname = 'GASCHEM'")).toInt(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CatalogueCacheTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+CACHE_TEST_KINDS(CatalogueCacheTest);
 
 }  // namespace

@@ -1,25 +1,12 @@
 #include "caches/dm_stamm_sub.h"
 
-#include "db_base.h"
-#include "fields.h"
-#include "query_x.h"
-#include "test_database.h"
-
-#include <gtest/gtest.h>
+#include "cache_fixture.h"
 
 #include <memory>
 #include <set>
 #include <thread>
 
 namespace {
-
-struct TTestClock {
-    std::int64_t Shift = 0;
-    TUTCClock Clock()
-    {
-        return [this] { return IncLinearMSecs(NowUTCDateTime(), Shift); };
-    }
-};
 
 TSTAMMSUB Row(int TabID, int Key, const QString& Kurz, const QString& Bez, const QString& KZ1 = QString())
 {
@@ -33,20 +20,15 @@ TSTAMMSUB Row(int TabID, int Key, const QString& Kurz, const QString& Bez, const
     return r;
 }
 
-class StammSubTest : public ::testing::TestWithParam<TTestDBKind> {
+class StammSubTest : public CacheDBTest {
 protected:
     void SetUp() override
     {
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
+        CacheDBTest::SetUp();
+        if (Stopped())
+            return;
         FDatabase->CreateHistoryTables();
-        const bool mysql = FDatabase->DBBase().DBType() == SQL_MYSQL;
-        const QString dt = mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME");
-        Exec(QStringLiteral("CREATE TABLE TABCHANGE (tab_name VARCHAR(30) NOT NULL PRIMARY KEY, lzt_time %1, "
-                            "pc_name VARCHAR(30), lzt_time_tzo INT)")
-                 .arg(dt));
+        const QString dt = DateTimeType();
         Exec(QStringLiteral("CREATE TABLE STAMMSUB (TabID INT NOT NULL, KeyWert INT NOT NULL, Kurz VARCHAR(20), "
                             "Bezeichnung VARCHAR(40), Aendd %1, Aendd_TZO INT, Login VARCHAR(10), CCODE VARCHAR(2) NOT NULL, "
                             "SAPMapping VARCHAR(20), KZ_1 VARCHAR(40), KZ_2 VARCHAR(40), KZ_3 VARCHAR(40), "
@@ -60,12 +42,6 @@ protected:
         FRegistry->SetGlobalLoadKey(QStringLiteral("DE"));
         FStore = std::make_unique<TDStammSub>(FDatabase->DBBase(), *FRegistry);
     }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
     void Put(int TabID, int Key, const QString& Kurz, const QString& Bez, const QString& KZ1 = QString()) const
     {
         Exec(QStringLiteral("INSERT INTO STAMMSUB (TabID, KeyWert, Kurz, Bezeichnung, CCODE, KZ_1) VALUES (%1, %2, '%3', '%4', 'DE', '%5')")
@@ -74,7 +50,6 @@ protected:
                  .arg(Kurz, Bez, KZ1));
     }
 
-    std::unique_ptr<TTestDatabase> FDatabase;
     TTestClock FClock;
     std::unique_ptr<TTabChangeRegistry> FRegistry;
     std::unique_ptr<TDStammSub> FStore;
@@ -206,9 +181,6 @@ TEST_P(StammSubTest, NewUniqueKeysAreDrawnAtomically)
     EXPECT_EQ(*all.rbegin(), 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StammSubTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+CACHE_TEST_KINDS(StammSubTest);
 
 }  // namespace

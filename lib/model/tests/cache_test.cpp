@@ -1,10 +1,7 @@
 #include "caches/dm_cache.h"
 #include "caches/tab_change_ctrl.h"
 
-#include "db_base.h"
-#include "fields.h"
-#include "query_x.h"
-#include "test_database.h"
+#include "cache_fixture.h"
 
 #include <QList>
 #include <QPair>
@@ -90,17 +87,6 @@ private:
     QList<QPair<QString, QString>> FRows;
 };
 
-// A clock that tests move forward.
-struct TTestClock {
-    std::int64_t Shift = 0;  // milliseconds
-    TUTCClock Clock()
-    {
-        return [this] { return IncLinearMSecs(NowUTCDateTime(), Shift); };
-    }
-};
-
-constexpr std::int64_t Minute = 60 * 1000;
-
 // One "program": its database module, its change list and its clock.
 struct TProgram {
     TTestClock Clock;
@@ -118,15 +104,13 @@ struct TProgram {
     }
 };
 
-class CacheTest : public ::testing::TestWithParam<TTestDBKind> {
+class CacheTest : public CacheDBTest {
 protected:
     void SetUp() override
     {
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        CreateTabChange();
+        CacheDBTest::SetUp();
+        if (Stopped())
+            return;
         Exec(QStringLiteral("CREATE TABLE SAMPLECAT (KurzBez VARCHAR(10) NOT NULL PRIMARY KEY, Bezeichnung VARCHAR(40))"));
         Exec(QStringLiteral("INSERT INTO SAMPLECAT (KurzBez, Bezeichnung) VALUES ('AR', 'Argon')"));
         A.Start(FDatabase->DBBase());
@@ -135,19 +119,6 @@ protected:
         B.Start(*B.OwnDB);
     }
 
-    bool MySQL() const { return FDatabase->DBBase().DBType() == SQL_MYSQL; }
-    void CreateTabChange()
-    {
-        Exec(QStringLiteral("CREATE TABLE TABCHANGE (tab_name VARCHAR(30) NOT NULL PRIMARY KEY, lzt_time %1, "
-                            "pc_name VARCHAR(30), lzt_time_tzo INT)")
-                 .arg(MySQL() ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME")));
-    }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
     // Writes the change row of the sample table by hand: a UTC time with offset 0.
     void WriteRow(std::int64_t UTCMSecs) const
     {
@@ -158,7 +129,6 @@ protected:
              + time + QStringLiteral(", 'other', 0)"));
     }
 
-    std::unique_ptr<TTestDatabase> FDatabase;
     TProgram A;
     TProgram B;
 };
@@ -322,10 +292,7 @@ TEST_P(CacheTest, IterationAndCountWithoutLoad)
     EXPECT_EQ(keys, (QStringList{QStringLiteral("AR"), QStringLiteral("HE")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CacheTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+CACHE_TEST_KINDS(CacheTest);
 
 // Times with their offset compare in UTC: in the hour after the autumn clock change a later
 // change has the smaller local time and is still the newer one.

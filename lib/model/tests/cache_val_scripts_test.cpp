@@ -1,56 +1,25 @@
 #include "caches/cache_val_scripts.h"
 
-#include "db_base.h"
-#include "fields.h"
-#include "query_x.h"
-#include "test_database.h"
-
-#include <gtest/gtest.h>
+#include "cache_fixture.h"
 
 #include <memory>
 
 namespace {
 
-struct TTestClock {
-    std::int64_t Shift = 0;
-    TUTCClock Clock()
-    {
-        return [this] { return IncLinearMSecs(NowUTCDateTime(), Shift); };
-    }
-};
-
-class ValScriptsTest : public ::testing::TestWithParam<TTestDBKind> {
+class ValScriptsTest : public CacheDBTest {
 protected:
     void SetUp() override
     {
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        const bool mysql = FDatabase->DBBase().DBType() == SQL_MYSQL;
-        Exec(QStringLiteral("CREATE TABLE TABCHANGE (tab_name VARCHAR(30) NOT NULL PRIMARY KEY, lzt_time %1, "
-                            "pc_name VARCHAR(30), lzt_time_tzo INT)")
-                 .arg(mysql ? QStringLiteral("DATETIME(3)") : QStringLiteral("DATETIME")));
+        CacheDBTest::SetUp();
+        if (Stopped())
+            return;
         FRegistry = std::make_unique<TTabChangeRegistry>(FClock.Clock());
         FCache = std::make_unique<TDCacheValScripts>(FDatabase->DBBase(), *FRegistry);
         FCache->CreateValScriptsDDL(FDatabase->DBBase());
     }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
-    int Rows() const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{QStringLiteral("select count(*) from SysValScripts")};
-        q.Open();
-        return q.Fields()[0].AsInteger();
-    }
+    int Rows() const { return Scalar(QStringLiteral("select count(*) from SysValScripts")).toInt(); }
     void AllowWrites() { FCache->SetWriteRight([] { return true; }); }
 
-    std::unique_ptr<TTestDatabase> FDatabase;
     TTestClock FClock;
     std::unique_ptr<TTabChangeRegistry> FRegistry;
     std::unique_ptr<TDCacheValScripts> FCache;
@@ -152,10 +121,6 @@ TEST_P(ValScriptsTest, SavingNeedsTheRight)
     EXPECT_TRUE(FCache->LastError().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ValScriptsTest,
-                         ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB, TTestDBKind::ODBC),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+CACHE_TEST_KINDS(ValScriptsTest);
 
 }  // namespace
