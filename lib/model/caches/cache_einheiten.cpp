@@ -37,6 +37,7 @@ TCatalogueDesc<TMEEINHEIT> TDCacheEinheiten::Description()
     d.TranslationID = 2;
     d.CheckInterval = 0.9993055555555556;
     d.Compare = CmpMEEinheit;
+    d.Texts = {{"me_Bezeichnung", 1}};
     return d;
 }
 
@@ -68,10 +69,15 @@ TMEEINHEIT TDCacheEinheiten::SelectMEEINHEITCache(const QString& MeKey)
 
 TMEEINHEIT TDCacheEinheiten::SelectMEEINHEIT(const QString& SKey)
 {
+    return SelectMEEINHEITLang(SKey, true);
+}
+
+TMEEINHEIT TDCacheEinheiten::SelectMEEINHEITLang(const QString& SKey, bool MitTranslation)
+{
     TMEEINHEIT probe;
     probe.Init();
     probe.me_MeKey = SKey;
-    return SelectLang(probe);
+    return SelectLang(probe, MitTranslation);
 }
 
 TMEEINHEIT TDCacheEinheiten::GetReferenceUnit(TUnitType _PhysUnit)

@@ -10,7 +10,8 @@
 #include <QStringList>
 
 // The units of measure of the installation's country code (table MEEINHEIT): lookups,
-// display texts, conversions between units of one kind and drop-down lists.
+// display texts, conversions between units of one kind and drop-down lists. The names in
+// memory are in the user's language while translation is on (translation table 2).
 class TDCacheEinheiten : public TDCatalogueCache<TArrayMEEinheit> {
 public:
     TDCacheEinheiten(TDDBBase& DBBase, TTabChangeRegistry& Registry);
@@ -20,8 +21,10 @@ public:
     // The unit from memory (with RedirectCache: without a reload check, and a key missing
     // in memory is read from the database and kept); an empty record when there is none.
     TMEEINHEIT SelectMEEINHEITCache(const QString& MeKey);
-    // The unit read from the database.
+    // The unit read from the database, its name translated.
     TMEEINHEIT SelectMEEINHEIT(const QString& SKey);
+    // The same; MitTranslation false keeps the name as stored.
+    TMEEINHEIT SelectMEEINHEITLang(const QString& SKey, bool MitTranslation);
     // The first unit in key order of the kind that is its reference; else an empty record.
     TMEEINHEIT GetReferenceUnit(TUnitType _PhysUnit);
     TMEEINHEIT SearchReference(const TMEEINHEIT& _Satz) { return GetReferenceUnit(_Satz.me_PhysUnit); }

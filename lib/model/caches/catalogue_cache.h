@@ -6,6 +6,7 @@
 #include "date_time_ex.h"
 #include "fields.h"
 #include "query_x.h"
+#include "records/data_texts.h"
 #include "records/record_base.h"
 #include "string_types.h"
 
@@ -26,6 +27,13 @@ struct TCatalogueColumn {
     const char* Column;
 };
 
+// A translatable text of a catalogue: the record field and its field id in the translation
+// module (1 the description, 2 a short identifier).
+struct TCatalogueText {
+    const char* Field;
+    int FID;
+};
+
 // What makes one catalogue cache: its table, its columns in select order, the country
 // column, the key, the order of the full load, the check interval and the history key.
 template <class TRec>
@@ -40,6 +48,14 @@ struct TCatalogueDesc {
     // The order of the rows in memory and of the key search (ordinal, case-insensitive
     // for text keys; never trusted to the database's collation).
     std::function<int(const TRec&, const TRec&)> Compare;
+    // The texts translated under TranslationID while translation is on (MultiLanguage and a
+    // translation module set on the cache), each cut to its field's capacity.
+    std::vector<TCatalogueText> Texts;
+    // Whether the rows in memory hold the translated texts (most catalogues); false: only
+    // the single-row reads translate.
+    bool TranslateOnLoad = true;
+    // The translation key of a row; unset: the key fields' texts, a number as TDLang::IntID.
+    std::function<QString(const TRec&)> TranslationKey;
 };
 
 namespace CatalogueField {
@@ -144,8 +160,11 @@ public:
         });
     }
 
-    // The row with the key of Probe read from the database, not from memory.
-    TRec SelectLang(const TRec& Probe)
+    // The row with the key of Probe read from the database, not from memory, its texts
+    // translated.
+    TRec SelectLang(const TRec& Probe) { return SelectLang(Probe, true); }
+    // The same; MitTranslation false keeps the texts as stored.
+    TRec SelectLang(const TRec& Probe, bool MitTranslation)
     {
         QMutexLocker l(&QueryLock());
         TQueryX& q = Query();
@@ -155,10 +174,13 @@ public:
         q.SQL() << KeyWhere(q, key);
         q.Open();
         TRec result = Empty();
-        if (!q.Eof())
+        const bool found = !q.Eof();
+        if (found)
             result = ReadRow(q);
         q.Close();
         q.UnPrepare();
+        if (found && MitTranslation && Translating())
+            Translate(result);
         return result;
     }
 
@@ -246,7 +268,7 @@ public:
                 throw;
             }
             q.SetStoreHistory(false);
-            keyText = KeyText(key);
+            keyText = TranslationKeyOf(key);
         }
         AfterDelete(FDesc.TranslationID, keyText);
     }
@@ -271,12 +293,17 @@ protected:
     void LoadFromQuery(TQueryX& q) override
     {
         q.Open();
+        const bool translate = FDesc.TranslateOnLoad && Translating();
+        if (translate)
+            Lang()->LadeTabID(FDesc.TranslationID);  // one read for all rows
         TArray rows;
         const int count = q.RecordCount();
         if (count > 0)
             rows.Items.reserve(static_cast<std::size_t>(count));
         while (!q.Eof()) {
             rows.Items.push_back(ReadRow(q));
+            if (translate)
+                Translate(rows.Items.back());
             q.Next();
         }
         q.Close();
@@ -311,6 +338,30 @@ protected:
         TRec rec;
         rec.Init();
         return rec;
+    }
+
+    // Whether texts are translated now: the catalogue has translatable texts, a
+    // translation module is set and translation is on.
+    bool Translating() const
+    {
+        return Lang() && MultiLanguage() && FDesc.TranslationID != 0 && !FDesc.Texts.empty();
+    }
+    // Replaces the translatable texts of the row by their translations (the stored text
+    // where there is none), each cut to its field's capacity.
+    void Translate(TRec& Rec) const
+    {
+        const QString key = TranslationKeyOf(Rec);
+        for (const TCatalogueText& t : FDesc.Texts)
+            TRec::ForEachField([&](const char* name, auto member, std::uint32_t) {
+                if (std::strcmp(name, t.Field) == 0)
+                    if constexpr (requires { CatalogueField::Text(Rec.*member); Rec.*member = QString(); })
+                        Rec.*member = Lang()->TransTxt(FDesc.TranslationID, key, t.FID, CatalogueField::Text(Rec.*member));
+            });
+    }
+    // The key under which the translation module keeps the row's texts.
+    QString TranslationKeyOf(const TRec& Rec) const
+    {
+        return FDesc.TranslationKey ? FDesc.TranslationKey(Rec) : KeyText(Rec);
     }
 
     TArray FData;
@@ -371,7 +422,8 @@ private:
         return parts.join(u" and "_qs);
     }
     QString KeyWhere(const TQueryX& q, const TRec& Rec) const { return u"where "_qs + KeyCondition(q, Rec); }
-    // The key of the row as the translation module knows it: the key fields' texts.
+    // The key of the row as the translation module knows it: the key fields' texts, a
+    // number as TDLang::IntID.
     QString KeyText(const TRec& Rec) const
     {
         QStringList parts;
@@ -380,7 +432,7 @@ private:
                 if (std::strcmp(name, field) == 0) {
                     using V = std::remove_cvref_t<decltype(Rec.*member)>;
                     if constexpr (std::is_same_v<V, std::int32_t>)
-                        parts << QString::number(Rec.*member);
+                        parts << TDLang::IntID(Rec.*member);
                     else if constexpr (requires { CatalogueField::Text(Rec.*member); })
                         parts << CatalogueField::Text(Rec.*member).trimmed();
                 }

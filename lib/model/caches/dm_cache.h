@@ -81,9 +81,11 @@ public:
     bool SetTabChange();
     void CacheLoaded();
 
-    // The translation module whose texts of a deleted key AfterDelete removes (none: no
-    // translations are kept).
+    // The translation module whose texts the cache translates on load and whose texts of a
+    // deleted key AfterDelete removes (none: no translations are kept).
     void SetLang(TDLang* Lang) { FLang = Lang; }
+    // The translation module of the cache's texts (also the one AfterDelete uses).
+    TDLang* Lang() const { return FLang; }
 
     TTabChangeCtrl& TabChange() const { return *FTabChange; }
     TQueryX& Query() const { return *qSQL; }

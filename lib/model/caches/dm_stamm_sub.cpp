@@ -39,6 +39,15 @@ QStringList CommaParts(const QString& Text)
     return parts;
 }
 
+// The kinds whose Kurz is a code, never translated.
+bool KurzIsCode(int TabID)
+{
+    switch (TabID) {
+    case 5: case 6: case 23: case 29: case 30: case 31: case 38: case 40: case 67: return true;
+    default: return false;
+    }
+}
+
 // A parameter value as handed in: a quoted literal loses its quotes and doubled quotes.
 QString ParamValue(const QString& Value)
 {
@@ -115,6 +124,11 @@ void TDStammSub::LoadStammSubTab(int TabID)
     }
     qSQL->Close();
     qSQL->UnPrepare();
+    if (Translating()) {
+        FLang->LadeTabID(TabID + 100);  // one read for all rows
+        for (TSTAMMSUB& row : rows.Items)
+            Translate(row, TabID);
+    }
     rows.SortByKeyWert();
     {
         QWriteLocker w(&FLock);
@@ -132,6 +146,38 @@ TSTAMMSUB TDStammSub::SelectStammSubCache(int TabID, int SKey)
     CheckStammSubReload(TabID);
     QReadLocker r(&FLock);
     return VStammSubCache[static_cast<std::size_t>(TabID)].BinSearchByKeyWert(SKey);
+}
+
+TSTAMMSUB TDStammSub::SelectStammSubCacheLang(int TabID, int SKey, bool)
+{
+    return SelectStammSubCache(TabID, SKey);
+}
+
+bool TDStammSub::Translating() const
+{
+    return FLang && MultiLanguage();
+}
+
+void TDStammSub::Translate(TSTAMMSUB& Row, int TabID) const
+{
+    const QString key = TDLang::IntID(Row.KeyWert);
+    Row.Bezeichnung = FLang->TransTxt(TabID + 100, key, 1, Row.Bezeichnung.Content());
+    if (!KurzIsCode(TabID))
+        Row.Kurz = FLang->TransTxt(TabID + 100, key, 2, Row.Kurz.Content());
+}
+
+void TDStammSub::LoadWhenEmpty(int TabID)
+{
+    if (!ValidKind(TabID) || QThread::currentThread() != thread())
+        return;
+    QMutexLocker l(&FQueryLock);
+    bool empty;
+    {
+        QReadLocker r(&FLock);
+        empty = VStammSubCache[static_cast<std::size_t>(TabID)].Count() == 0;
+    }
+    if (empty)
+        LoadStammSubTab(TabID);
 }
 
 TSTAMMSUB TDStammSub::SelectStammSubCachePerKey(int TabID, const QString& SKey)
@@ -219,6 +265,34 @@ void TDStammSub::PushStammSubToStringlist(int TabID, QStringList& StrLst)
         StrLst << row.ToString();
 }
 
+void TDStammSub::AssignReviRegister(TArrayStammSub& LS, int TabID)
+{
+    LS.Init();
+    if (!ValidKind(TabID))
+        return;
+    LoadWhenEmpty(TabID);
+    QReadLocker r(&FLock);
+    LS = VStammSubCache[static_cast<std::size_t>(TabID)];
+}
+
+void TDStammSub::GetListGasKatShort(TArrayStammSub& Liste)
+{
+    QStringList names;  // sorted, each name once without regard to case
+    for (const TSTAMMSUB& row : Liste.Items) {
+        const QString name = row.Kurz.Content().section(u'/', 0, 0);
+        const auto at = std::lower_bound(names.begin(), names.end(), name, [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        if (at == names.end() || at->compare(name, Qt::CaseInsensitive) != 0)
+            names.insert(at, name);
+    }
+    TArrayStammSub result;
+    for (const QString& name : names)
+        result.Add(SelectStammSubCachePerKey(23, name));
+    result.SortByKeyWert();
+    Liste = std::move(result);
+}
+
 QString TDStammSub::GetDefaultMandant()
 {
     for (const TSTAMMSUB& row : GetStammSubArr(38).Items)
@@ -231,13 +305,7 @@ bool TDStammSub::TestKompatibelGasart(const QString& RefGasart, const QString& T
 {
     if (RefGasart == TstGasart)
         return true;
-    {
-        QReadLocker r(&FLock);
-        if (VStammSubCache[3].Count() == 0) {
-            r.unlock();
-            LoadStammSubTab(3);
-        }
-    }
+    LoadWhenEmpty(3);
     QReadLocker r(&FLock);
     for (const TSTAMMSUB& row : VStammSubCache[3].Items) {
         bool refSeen = false;
@@ -353,6 +421,11 @@ TSTAMMSUB TDStammSub::GetSQLStammSub(const TQueryX& q)
 
 TSTAMMSUB TDStammSub::SelectSTAMMSUB(int TabKey, int SKey)
 {
+    return SelectSTAMMSUBLang(TabKey, SKey, true);
+}
+
+TSTAMMSUB TDStammSub::SelectSTAMMSUBLang(int TabKey, int SKey, bool MitTranslate)
+{
     QMutexLocker l(&FQueryLock);
     CreateSelectStammsub(qSQL->SQL());
     qSQL->SQL() << QStringLiteral("where TabID = ") + QString::number(TabKey)
@@ -361,10 +434,13 @@ TSTAMMSUB TDStammSub::SelectSTAMMSUB(int TabKey, int SKey)
     qSQL->Open();
     TSTAMMSUB result;
     result.Init();
-    if (!qSQL->Eof())
+    const bool found = !qSQL->Eof();
+    if (found)
         result = GetSQLStammSub(*qSQL);
     qSQL->Close();
     qSQL->UnPrepare();
+    if (found && MitTranslate && Translating())
+        Translate(result, TabKey);
     return result;
 }
 
@@ -506,6 +582,32 @@ bool TDStammSub::SucheDoppelKey(int XTabID, int Key)
     qSQL->Close();
     qSQL->UnPrepare();
     return found;
+}
+
+bool TDStammSub::CanDelete(const TSTAMMSUB& _Satz, int& _refs)
+{
+    _refs = 0;
+    QMutexLocker l(&FQueryLock);
+    TQueryX& q = *qSQL;
+    q.SQL().clear();
+    if (_Satz.TabID == 25) {
+        q.SQL() << QStringLiteral("select count(FLAID) from Behaelter where TAUCHROHR = ") + QString::number(_Satz.KeyWert)
+                + QStringLiteral(" and ") + q.NullTo0(QStringLiteral("SENDE")) + QStringLiteral(" = 0");
+    } else if (_Satz.TabID == 26) {
+        // Accessories of the material whose category (kind 36) has its material checked
+        // (KZ_1 set and not "0").
+        q.SQL() << QStringLiteral("select count(bz_ID) from BehZubehoer where bz_Material = ")
+                + Literal(QString::number(_Satz.KeyWert))
+                + QStringLiteral(" and bz_Kategorie in (select KeyWert from STAMMSUB where TabID = 36 and ")
+                + q.NullToX(QStringLiteral("KZ_1"), QStringLiteral("''")) + QStringLiteral(" not in ('', '0'))");
+    } else {
+        return true;
+    }
+    q.Open();
+    _refs = q.Eof() ? 0 : q.Fields()[0].AsInteger();
+    q.Close();
+    q.UnPrepare();
+    return _refs == 0;
 }
 
 int TDStammSub::GetNewUniqueKey(const QString& Identifier, const TMASTAMM& User)

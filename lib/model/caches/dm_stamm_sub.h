@@ -38,8 +38,11 @@ public:
     bool CheckStammSubReload(int TabID);
     void LoadStammSubTab(int TabID);
 
-    // The row of KeyWert SKey from memory, or an empty record (TabID 0).
+    // The row of KeyWert SKey from memory, or an empty record (TabID 0). The rows in memory
+    // carry their texts translated while translation is on.
     TSTAMMSUB SelectStammSubCache(int TabID, int SKey);
+    // The same (the flag changes nothing: the rows in memory are always translated).
+    TSTAMMSUB SelectStammSubCacheLang(int TabID, int SKey, bool MitTranslation);
     TSTAMMSUB SelectAusscheidungCache(int SKey) { return SelectStammSubCache(2, SKey); }
     TSTAMMSUB SelectDatenpruefenTextCache(int SKey) { return SelectStammSubCache(4, SKey); }
     TSTAMMSUB SelectRureduvGruppeCache(int SKey) { return SelectStammSubCache(5, SKey); }
@@ -62,6 +65,13 @@ public:
     // The KeyWert values of the kind joined by ",".
     QString GetKeyStr(int HTabID);
     void PushStammSubToStringlist(int TabID, QStringList& StrLst);
+    // A copy of the kind's rows (the kind loaded first when it holds none, without the
+    // 10-second rule and the change check); TabID -1 empties LS.
+    void AssignReviRegister(TArrayStammSub& LS, int TabID);
+    // Replaces the list by the gas categories (kind 23) named by the text before the first
+    // "/" of each row's Kurz, each category once (an empty record where a name has no
+    // category), in KeyWert order.
+    void GetListGasKatShort(TArrayStammSub& Liste);
     // The Kurz of the first row of kind 38 whose KZ_1 is "1"; "IG" when there is none.
     QString GetDefaultMandant();
     // Whether a row of kind 3 lists RefGasart and after it TstGasart.
@@ -80,7 +90,9 @@ public:
     // Database rows ------------------------------------------------------------------------
     static void CreateSelectStammsub(QStringList& SQL);
     static TSTAMMSUB GetSQLStammSub(const TQueryX& q);
+    // One row read from the database, its texts translated (MitTranslate false: as stored).
     TSTAMMSUB SelectSTAMMSUB(int TabKey, int SKey);
+    TSTAMMSUB SelectSTAMMSUBLang(int TabKey, int SKey, bool MitTranslate);
     void InsertSTAMMSUB(const TSTAMMSUB& Satz, bool AutoDatum, int TZID);
     void UpdateSTAMMSUB(const TSTAMMSUB& Backup, const TSTAMMSUB& EdSatz, int TZID);
     void DeleteSTAMMSUB(const QString& CCode, int Tabid, int SKey);
@@ -89,11 +101,16 @@ public:
     bool ClearSubCache(int TabID);
     // Whether a row of that kind and key exists in any country code.
     bool SucheDoppelKey(int XTabID, int Key);
+    // Whether the row may be deleted: refs gets the number of rows that still use it (dip
+    // tubes: cylinders in the plant; valve materials: accessories of categories whose
+    // material is checked); other kinds have no references.
+    bool CanDelete(const TSTAMMSUB& _Satz, int& _refs);
     // A new key for the identifier, drawn atomically; 0 when none could be drawn.
     int GetNewUniqueKey(const QString& Identifier, const TMASTAMM& User);
     int GetNewUniqueKey(int TabID, const TMASTAMM& User);
 
-    // The translation module whose texts of a deleted row DeleteSTAMMSUB removes.
+    // The translation module of the texts (table id TabID + 100, key TDLang::IntID of
+    // KeyWert), whose texts of a deleted row DeleteSTAMMSUB also removes.
     void SetLang(TDLang* Lang) { FLang = Lang; }
 
     TTabChangeCtrl& TabChange(int TabID) const { return *FTabChange[static_cast<std::size_t>(TabID)]; }
@@ -104,6 +121,11 @@ private:
     QThread* thread() const;
     QString Country() const;
     QString Literal(const QString& Text) const;
+    // Loads the kind when it holds no rows (on the store's thread only).
+    void LoadWhenEmpty(int TabID);
+    bool Translating() const;
+    // The texts of a row of the kind in the user's language.
+    void Translate(TSTAMMSUB& Row, int TabID) const;
 
     TDDBBase& FDBBase;
     TTabChangeRegistry& FRegistry;

@@ -4,6 +4,7 @@
 
 #include "dm_para.h"
 #include "records/data_texts.h"
+#include "records/records_catalogue.h"
 #include "records/records_gas.h"
 
 #include <memory>
@@ -121,6 +122,78 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
     EXPECT_TRUE(FCache->SelectCache(Gas(key, QString())).KurzBez.Content().isEmpty());
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from GASCHEM where KurzBez = 'O''2'")), QStringLiteral("0"));
     EXPECT_GE(Scalar(QStringLiteral("select count(*) from histkopf where hk_tabname = 'GASCHEM'")).toInt(), 3);
+}
+
+// With translation on, a catalogue that translates on load holds its texts in the user's
+// language; one that does not keeps them as stored in memory, and only its single-row
+// reads translate. Keys without a translation keep the stored text.
+TEST_P(CatalogueCacheTest, TextsAreTranslatedWhereTheCatalogueSaysSo)
+{
+    CreateLang();
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (3, 'N2', 'EN', 1, 'Nitrogen'), "
+                        "(3, 'N2', 'FR', 1, 'Azote')"));
+    TDMPara para(FDatabase->DBBase());
+    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
+    lang.SetCCode(QStringLiteral("EN"));
+    TMultiLanguageOn on;
+    const TGASCHEM n2 = Gas(QStringLiteral("N2"), QString());
+    const TGASCHEM ar = Gas(QStringLiteral("AR"), QString());
+
+    for (const bool onLoad : {true, false}) {
+        SCOPED_TRACE(onLoad);
+        TCatalogueDesc<TGASCHEM> d = GasChemDesc();
+        d.Texts = {{"Bezeichnung", 1}};
+        d.TranslateOnLoad = onLoad;
+        TDCatalogueCache<TArrayGasChem> cache(FDatabase->DBBase(), FRegistry, d);
+        cache.SetLang(&lang);
+        EXPECT_EQ(cache.SelectCache(n2).Bezeichnung.Content(), onLoad ? QStringLiteral("Nitrogen") : QStringLiteral("Stickstoff"));
+        EXPECT_EQ(cache.SelectCache(ar).Bezeichnung.Content(), QStringLiteral("Argon"));
+        EXPECT_EQ(cache.SelectLang(n2).Bezeichnung.Content(), QStringLiteral("Nitrogen"));
+        EXPECT_EQ(cache.SelectLang(n2, false).Bezeichnung.Content(), QStringLiteral("Stickstoff"));
+    }
+
+    // Without a text to translate, or with translation off, the texts stay as stored.
+    FCache->SetLang(&lang);
+    EXPECT_EQ(FCache->SelectLang(n2).Bezeichnung.Content(), QStringLiteral("Stickstoff"));
+    SetMultiLanguage(false);
+    TCatalogueDesc<TGASCHEM> d = GasChemDesc();
+    d.Texts = {{"Bezeichnung", 1}};
+    TDCatalogueCache<TArrayGasChem> off(FDatabase->DBBase(), FRegistry, d);
+    off.SetLang(&lang);
+    EXPECT_EQ(off.SelectCache(n2).Bezeichnung.Content(), QStringLiteral("Stickstoff"));
+}
+
+// A catalogue with a numeric key keeps its translations under TDLang::IntID of the number:
+// they are found on load and removed with the row.
+TEST_P(CatalogueCacheTest, NumericKeysTranslateUnderTheirIntID)
+{
+    Exec(QStringLiteral("CREATE TABLE LOESUNGSMITTEL (Mittel INT NOT NULL, Beschreibung VARCHAR(40), "
+                        "CCODE VARCHAR(2) NOT NULL, PRIMARY KEY (CCODE, Mittel))"));
+    Exec(QStringLiteral("INSERT INTO LOESUNGSMITTEL (Mittel, Beschreibung, CCODE) VALUES (7, 'Aceton', 'DE')"));
+    CreateLang();
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (22, '0000000007', 'EN', 1, 'Acetone')"));
+    TDMPara para(FDatabase->DBBase());
+    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
+    lang.SetCCode(QStringLiteral("EN"));
+    TMultiLanguageOn on;
+
+    TCatalogueDesc<TLOESUNGSMITTEL> d;
+    d.Table = QStringLiteral("LOESUNGSMITTEL");
+    d.Columns = {{"lm_Mittel", "Mittel"}, {"lm_Beschreibung", "Beschreibung"}, {"lm_CCODE", "CCODE"}};
+    d.CountryField = "lm_CCODE";
+    d.KeyFields = {"lm_Mittel"};
+    d.OrderBy = QStringLiteral("Mittel");
+    d.TranslationID = 22;
+    d.Compare = CmpLoesungsMittel;
+    d.Texts = {{"lm_Beschreibung", 1}};
+    TDCatalogueCache<TArrayLoesungsMittel> cache(FDatabase->DBBase(), FRegistry, d);
+    cache.SetLang(&lang);
+    TLOESUNGSMITTEL probe;
+    probe.Init();
+    probe.lm_Mittel = 7;
+    EXPECT_EQ(cache.SelectCache(probe).lm_Beschreibung.Content(), QStringLiteral("Acetone"));
+    cache.Delete(probe);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Lang")), QStringLiteral("0"));
 }
 
 CACHE_TEST_KINDS(CatalogueCacheTest);

@@ -1,6 +1,10 @@
 #include "caches/cache_einheiten.h"
 
+#include "cache_fixture.h"
+
 #include "db_base.h"
+#include "dm_para.h"
+#include "records/data_texts.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +138,28 @@ TEST_F(UnitsCacheTest, WritesAndLoadForXML)
                         "VALUES ('ML', 'Milliliter', 'DE', 4, 0, 1000)"));
     EXPECT_EQ(FCache->SelectMEEINHEITCache(QStringLiteral("ML")).me_Bezeichnung.Content(), QStringLiteral("Milliliter"));
     EXPECT_EQ(FCache->CacheCount(), 8);
+}
+
+// With translation on, the names in memory are in the user's language (table id 2, key
+// MeKey), cut to the name's 15 characters; the single-row read keeps the stored name when
+// asked to.
+TEST_F(UnitsCacheTest, NamesAreTranslated)
+{
+    Exec(QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) NOT NULL, "
+                        "FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))"));
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (2, 'KG', 'EN', 1, 'kilogram'), "
+                        "(2, 'LI', 'EN', 1, 'litre of liquid at rest')"));
+    TDMPara para(FDatabase->DBBase());
+    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
+    lang.SetCCode(QStringLiteral("EN"));
+    TMultiLanguageOn on;
+    FCache->SetLang(&lang);
+    EXPECT_EQ(FCache->MEStr(QStringLiteral("KG")), QStringLiteral("kilogram"));
+    EXPECT_EQ(FCache->MEStr(QStringLiteral("LI")), QStringLiteral("litre of liquid"));
+    EXPECT_EQ(FCache->MEStr(QStringLiteral("GR")), QStringLiteral("Gramm"));
+    EXPECT_EQ(FCache->StrToEinheit(QStringLiteral("KILOGRAM")), QStringLiteral("KG"));
+    EXPECT_EQ(FCache->SelectMEEINHEIT(QStringLiteral("KG")).me_Bezeichnung.Content(), QStringLiteral("kilogram"));
+    EXPECT_EQ(FCache->SelectMEEINHEITLang(QStringLiteral("KG"), false).me_Bezeichnung.Content(), QStringLiteral("Kilogramm"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "cache_fixture.h"
 
+#include "dm_para.h"
+
 #include <memory>
 #include <set>
 #include <thread>
@@ -179,6 +181,98 @@ TEST_P(StammSubTest, NewUniqueKeysAreDrawnAtomically)
     EXPECT_EQ(all.size(), 30u);
     EXPECT_EQ(all.count(0), 0u);
     EXPECT_EQ(*all.rbegin(), 30);
+}
+
+// With translation on, both texts of a kind are in the user's language (table id
+// TabID + 100, key IntID of KeyWert), except Kurz in the kinds where it is a code; the
+// database read translates the same way unless asked not to.
+TEST_P(StammSubTest, TextsAreTranslated)
+{
+    CreateLang();
+    Put(2, 1, QStringLiteral("BR"), QStringLiteral("Bruch"));
+    Put(5, 1, QStringLiteral("GRP"), QStringLiteral("Gruppe"));
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES "
+                        "(102, '0000000001', 'EN', 1, 'Breakage of the cylinder wall by external force'), "
+                        "(102, '0000000001', 'EN', 2, 'BRK'), (105, '0000000001', 'EN', 1, 'Group'), "
+                        "(105, '0000000001', 'EN', 2, 'GRP-EN')"));
+    TDMPara para(FDatabase->DBBase());
+    TDLang lang(FDatabase->DBBase(), &para, FRegistry.get());
+    lang.SetCCode(QStringLiteral("EN"));
+    TMultiLanguageOn on;
+    FStore->SetLang(&lang);
+
+    const struct {
+        int TabID;
+        const char* Kurz;
+        const char* Bezeichnung;
+    } cases[] = {
+        {2, "BRK", "Breakage of the cylinder wall by externa"},  // cut to 40
+        {5, "GRP", "Group"},                                     // Kurz is a code
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.TabID);
+        for (const TSTAMMSUB& row : {FStore->SelectStammSubCacheLang(c.TabID, 1, false), FStore->SelectSTAMMSUB(c.TabID, 1)}) {
+            EXPECT_EQ(row.Kurz.Content(), QString::fromUtf8(c.Kurz));
+            EXPECT_EQ(row.Bezeichnung.Content(), QString::fromUtf8(c.Bezeichnung));
+        }
+    }
+    EXPECT_EQ(FStore->SelectSTAMMSUBLang(2, 1, false).Bezeichnung.Content(), QStringLiteral("Bruch"));
+}
+
+// The references that keep a row from being deleted: cylinders in the plant for a dip
+// tube, accessories of checked categories for a valve material; other kinds have none.
+TEST_P(StammSubTest, CanDeleteCountsTheReferences)
+{
+    Exec(QStringLiteral("CREATE TABLE Behaelter (FLAID INT NOT NULL PRIMARY KEY, TAUCHROHR INT, SENDE INT)"));
+    Exec(QStringLiteral("INSERT INTO Behaelter (FLAID, TAUCHROHR, SENDE) VALUES (1, 3, NULL), (2, 3, 0), (3, 3, 1), "
+                        "(4, 4, 1)"));
+    Exec(QStringLiteral("CREATE TABLE BehZubehoer (bz_ID INT NOT NULL PRIMARY KEY, bz_Material VARCHAR(3), "
+                        "bz_Kategorie INT)"));
+    Exec(QStringLiteral("INSERT INTO BehZubehoer (bz_ID, bz_Material, bz_Kategorie) VALUES (1, '5', 1), (2, '5', 2), "
+                        "(3, '5', 3), (4, '6', 1), (5, '6', 1), (6, '7', 9)"));
+    Put(36, 1, QStringLiteral("V"), QStringLiteral("checked"), QStringLiteral("1"));
+    Put(36, 2, QStringLiteral("W"), QStringLiteral("not checked"), QStringLiteral("0"));
+    Put(36, 3, QStringLiteral("X"), QStringLiteral("no mark"));
+    const struct {
+        int TabID;
+        int Key;
+        int Refs;
+    } cases[] = {
+        {25, 3, 2}, {25, 4, 0}, {25, 9, 0},          // dip tubes: cylinders that have not left
+        {26, 5, 1}, {26, 6, 2}, {26, 7, 0}, {26, 8, 0},  // valve materials: checked categories only
+        {7, 5, 0},                                   // no references kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.TabID).arg(c.Key).toStdString());
+        int refs = -1;
+        EXPECT_EQ(FStore->CanDelete(Row(c.TabID, c.Key, QString(), QString()), refs), c.Refs == 0);
+        EXPECT_EQ(refs, c.Refs);
+    }
+}
+
+// The gas categories of a list of rows, each once, in key order; a copy of a kind that is
+// loaded at once when it holds no rows.
+TEST_P(StammSubTest, CategoryListAndCopies)
+{
+    Put(23, 2, QStringLiteral("TG"), QStringLiteral("Technische Gase"));
+    Put(23, 1, QStringLiteral("SPG"), QStringLiteral("Spezialgase"));
+    TArrayStammSub list;
+    for (const char* kurz : {"TG/abc", "spg/x", "SPG", "TG", "XX/1"})
+        list.Add(Row(9, 1, QString::fromLatin1(kurz), QString()));
+    FStore->GetListGasKatShort(list);
+    QStringList got;
+    for (const TSTAMMSUB& r : list.Items)
+        got << QStringLiteral("%1:%2").arg(r.KeyWert).arg(r.Kurz.Content());
+    EXPECT_EQ(got, (QStringList{QStringLiteral("0:"), QStringLiteral("1:SPG"), QStringLiteral("2:TG")}));
+
+    TArrayStammSub copy;
+    EXPECT_EQ(FStore->GetStammSubCount(6), 0);  // asked for just now
+    Put(6, 4, QStringLiteral("R"), QStringLiteral("Register"));
+    FStore->AssignReviRegister(copy, 6);  // loads at once, without the 10-second rule
+    ASSERT_EQ(copy.Count(), 1);
+    EXPECT_EQ(copy.Items[0].Bezeichnung.Content(), QStringLiteral("Register"));
+    FStore->AssignReviRegister(copy, -1);
+    EXPECT_EQ(copy.Count(), 0);
 }
 
 CACHE_TEST_KINDS(StammSubTest);
