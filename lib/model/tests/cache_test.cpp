@@ -1,4 +1,6 @@
 #include "caches/dm_cache.h"
+#include "caches/dm_cache_basis.h"
+#include "caches/dm_cache_list_basis.h"
 #include "caches/tab_change_ctrl.h"
 
 #include "cache_fixture.h"
@@ -290,6 +292,101 @@ TEST_P(CacheTest, IterationAndCountWithoutLoad)
     while (A.Cache->Next())
         keys << A.Cache->GetLoopRecord();
     EXPECT_EQ(keys, (QStringList{QStringLiteral("AR"), QStringLiteral("HE")}));
+}
+
+// The sample catalogue on the base that keeps rows as tab-separated text lines.
+class TDCacheSampleLines : public TDCacheBasis {
+public:
+    TDCacheSampleLines(TDDBBase& DB, TTabChangeRegistry& Registry) : TDCacheBasis(DB, Registry, QStringLiteral("SampleCat")) {}
+    QStringList Lines() { return ReadLocked([&] { return Liste; }); }
+    int RowsHeld() const
+    {
+        QReadLocker l(&Lock());
+        return GetCacheCount();
+    }
+
+protected:
+    void CreateSelectType(QStringList& SQL) override
+    {
+        SQL.clear();
+        SQL << QStringLiteral("select KurzBez,Bezeichnung,Gewicht") << QStringLiteral("from SAMPLECAT");
+    }
+    void CreateSelectSort(QStringList& SQL) override { SQL << QStringLiteral("order by KurzBez"); }
+    void PrepareCache() override {}
+};
+
+// The sample catalogue on the base that keeps rows as records of their own; rows without
+// a description are left out.
+struct TSampleItem {
+    QString Key;
+    QString Text;
+};
+class TDCacheSampleItems : public TDCacheListBasis<TSampleItem> {
+public:
+    TDCacheSampleItems(TDDBBase& DB, TTabChangeRegistry& Registry)
+        : TDCacheListBasis(DB, Registry, QStringLiteral("SampleCat"))
+    {
+    }
+    QStringList Lines()
+    {
+        return ReadLocked([&] {
+            QStringList lines;
+            for (const auto& item : VData)
+                lines << item->Key + u'\t' + item->Text;
+            return lines;
+        });
+    }
+    const TSampleItem* First() { return ReadLocked([&] { return VData.empty() ? nullptr : VData.front().get(); }); }
+    int RowsHeld() const
+    {
+        QReadLocker l(&Lock());
+        return GetCacheCount();
+    }
+
+protected:
+    void CreateSelectType(QStringList& SQL) override
+    {
+        SQL.clear();
+        SQL << QStringLiteral("select KurzBez,Bezeichnung") << QStringLiteral("from SAMPLECAT");
+    }
+    void CreateSelectSort(QStringList& SQL) override { SQL << QStringLiteral("order by KurzBez"); }
+    void PrepareCache() override {}
+    std::unique_ptr<TSampleItem> CreateItem(TQueryX& q) override
+    {
+        if (q.Fields()[1].AsString().isEmpty())
+            return nullptr;
+        return std::make_unique<TSampleItem>(TSampleItem{q.Fields()[0].AsString(), q.Fields()[1].AsString()});
+    }
+};
+
+// Both storage bases load the rows in select order, keep them until a reload replaces
+// them, and are empty after a load that failed.
+TEST_P(CacheTest, StorageBasesLoadReplaceAndEmptyOnFailure)
+{
+    Exec(QStringLiteral("ALTER TABLE SAMPLECAT ADD Gewicht INT"));
+    Exec(QStringLiteral("INSERT INTO SAMPLECAT (KurzBez, Bezeichnung, Gewicht) VALUES ('HE', 'Helium', 4), ('XE', '', 131)"));
+    TDCacheSampleLines lines(*A.DB, *A.Registry);
+    TDCacheSampleItems items(*A.DB, *A.Registry);
+    EXPECT_EQ(lines.Lines(), (QStringList{QStringLiteral("AR\tArgon\t0"), QStringLiteral("HE\tHelium\t4"),
+                                          QStringLiteral("XE\t\t131")}));
+    EXPECT_EQ(items.Lines(), (QStringList{QStringLiteral("AR\tArgon"), QStringLiteral("HE\tHelium")}));
+    const TSampleItem* first = items.First();
+    EXPECT_EQ(items.First(), first);  // no reload: the records stay where they are
+
+    Exec(QStringLiteral("DROP TABLE SAMPLECAT"));
+    lines.SetReloadRequired();
+    items.SetReloadRequired();
+    EXPECT_EQ(lines.RowsHeld(), 3);  // until the reload
+    EXPECT_THROW(lines.Lines(), Exception);
+    EXPECT_THROW(items.Lines(), Exception);
+    EXPECT_EQ(lines.RowsHeld(), 0);
+    EXPECT_EQ(items.RowsHeld(), 0);
+
+    Exec(QStringLiteral("CREATE TABLE SAMPLECAT (KurzBez VARCHAR(10) NOT NULL PRIMARY KEY, Bezeichnung VARCHAR(40), "
+                        "Gewicht INT)"));
+    Exec(QStringLiteral("INSERT INTO SAMPLECAT (KurzBez, Bezeichnung, Gewicht) VALUES ('N2', 'Stickstoff', 28)"));
+    EXPECT_EQ(lines.Lines(), QStringList{QStringLiteral("N2\tStickstoff\t28")});
+    EXPECT_EQ(items.Lines(), QStringList{QStringLiteral("N2\tStickstoff")});
 }
 
 CACHE_TEST_KINDS(CacheTest);
