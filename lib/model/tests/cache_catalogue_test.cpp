@@ -2,8 +2,6 @@
 
 #include "cache_fixture.h"
 
-#include "dm_para.h"
-#include "records/data_texts.h"
 #include "records/records_catalogue.h"
 #include "records/records_gas.h"
 
@@ -110,13 +108,8 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from histkopf")), heads);
 
     // The translations of the deleted key go with it.
-    CreateLang();
-    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (3, 'O''2', 'EN', 1, 'Oxygen'), "
-                        "(3, 'N2', 'EN', 1, 'Nitrogen')"));
-    TDMPara para(FDatabase->DBBase());
-    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
-    lang.SetCCode(QStringLiteral("EN"));
-    FCache->SetLang(&lang);
+    TTestLang lang(FDatabase->DBBase(), FRegistry, QStringLiteral("(3, 'O''2', 'EN', 1, 'Oxygen'), (3, 'N2', 'EN', 1, 'Nitrogen')"));
+    FCache->SetLang(lang.get());
     FCache->Delete(edited);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Lang")), QStringLiteral("1"));
     EXPECT_TRUE(FCache->SelectCache(Gas(key, QString())).KurzBez.Content().isEmpty());
@@ -129,12 +122,7 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
 // reads translate. Keys without a translation keep the stored text.
 TEST_P(CatalogueCacheTest, TextsAreTranslatedWhereTheCatalogueSaysSo)
 {
-    CreateLang();
-    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (3, 'N2', 'EN', 1, 'Nitrogen'), "
-                        "(3, 'N2', 'FR', 1, 'Azote')"));
-    TDMPara para(FDatabase->DBBase());
-    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
-    lang.SetCCode(QStringLiteral("EN"));
+    TTestLang lang(FDatabase->DBBase(), FRegistry, QStringLiteral("(3, 'N2', 'EN', 1, 'Nitrogen'), (3, 'N2', 'FR', 1, 'Azote')"));
     TMultiLanguageOn on;
     const TGASCHEM n2 = Gas(QStringLiteral("N2"), QString());
     const TGASCHEM ar = Gas(QStringLiteral("AR"), QString());
@@ -145,7 +133,7 @@ TEST_P(CatalogueCacheTest, TextsAreTranslatedWhereTheCatalogueSaysSo)
         d.Texts = {{"Bezeichnung", 1}};
         d.TranslateOnLoad = onLoad;
         TDCatalogueCache<TArrayGasChem> cache(FDatabase->DBBase(), FRegistry, d);
-        cache.SetLang(&lang);
+        cache.SetLang(lang.get());
         EXPECT_EQ(cache.SelectCache(n2).Bezeichnung.Content(), onLoad ? QStringLiteral("Nitrogen") : QStringLiteral("Stickstoff"));
         EXPECT_EQ(cache.SelectCache(ar).Bezeichnung.Content(), QStringLiteral("Argon"));
         EXPECT_EQ(cache.SelectLang(n2).Bezeichnung.Content(), QStringLiteral("Nitrogen"));
@@ -153,13 +141,13 @@ TEST_P(CatalogueCacheTest, TextsAreTranslatedWhereTheCatalogueSaysSo)
     }
 
     // Without a text to translate, or with translation off, the texts stay as stored.
-    FCache->SetLang(&lang);
+    FCache->SetLang(lang.get());
     EXPECT_EQ(FCache->SelectLang(n2).Bezeichnung.Content(), QStringLiteral("Stickstoff"));
     SetMultiLanguage(false);
     TCatalogueDesc<TGASCHEM> d = GasChemDesc();
     d.Texts = {{"Bezeichnung", 1}};
     TDCatalogueCache<TArrayGasChem> off(FDatabase->DBBase(), FRegistry, d);
-    off.SetLang(&lang);
+    off.SetLang(lang.get());
     EXPECT_EQ(off.SelectCache(n2).Bezeichnung.Content(), QStringLiteral("Stickstoff"));
 }
 
@@ -170,11 +158,7 @@ TEST_P(CatalogueCacheTest, NumericKeysTranslateUnderTheirIntID)
     Exec(QStringLiteral("CREATE TABLE LOESUNGSMITTEL (Mittel INT NOT NULL, Beschreibung VARCHAR(40), "
                         "CCODE VARCHAR(2) NOT NULL, PRIMARY KEY (CCODE, Mittel))"));
     Exec(QStringLiteral("INSERT INTO LOESUNGSMITTEL (Mittel, Beschreibung, CCODE) VALUES (7, 'Aceton', 'DE')"));
-    CreateLang();
-    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (22, '0000000007', 'EN', 1, 'Acetone')"));
-    TDMPara para(FDatabase->DBBase());
-    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
-    lang.SetCCode(QStringLiteral("EN"));
+    TTestLang lang(FDatabase->DBBase(), FRegistry, QStringLiteral("(22, '0000000007', 'EN', 1, 'Acetone')"));
     TMultiLanguageOn on;
 
     TCatalogueDesc<TLOESUNGSMITTEL> d;
@@ -187,7 +171,7 @@ TEST_P(CatalogueCacheTest, NumericKeysTranslateUnderTheirIntID)
     d.Compare = CmpLoesungsMittel;
     d.Texts = {{"lm_Beschreibung", 1}};
     TDCatalogueCache<TArrayLoesungsMittel> cache(FDatabase->DBBase(), FRegistry, d);
-    cache.SetLang(&lang);
+    cache.SetLang(lang.get());
     TLOESUNGSMITTEL probe;
     probe.Init();
     probe.lm_Mittel = 7;
@@ -196,6 +180,6 @@ TEST_P(CatalogueCacheTest, NumericKeysTranslateUnderTheirIntID)
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Lang")), QStringLiteral("0"));
 }
 
-CACHE_TEST_KINDS(CatalogueCacheTest);
+INSTANTIATE_DB_TEST_SUITE(CatalogueCacheTest);
 
 }  // namespace

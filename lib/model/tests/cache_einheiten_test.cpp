@@ -3,8 +3,6 @@
 #include "cache_fixture.h"
 
 #include "db_base.h"
-#include "dm_para.h"
-#include "records/data_texts.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
@@ -145,15 +143,10 @@ TEST_F(UnitsCacheTest, WritesAndLoadForXML)
 // asked to.
 TEST_F(UnitsCacheTest, NamesAreTranslated)
 {
-    Exec(QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) NOT NULL, "
-                        "FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))"));
-    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (2, 'KG', 'EN', 1, 'kilogram'), "
-                        "(2, 'LI', 'EN', 1, 'litre of liquid at rest')"));
-    TDMPara para(FDatabase->DBBase());
-    TDLang lang(FDatabase->DBBase(), &para, &FRegistry);
-    lang.SetCCode(QStringLiteral("EN"));
+    TTestLang lang(FDatabase->DBBase(), FRegistry,
+                   QStringLiteral("(2, 'KG', 'EN', 1, 'kilogram'), (2, 'LI', 'EN', 1, 'litre of liquid at rest')"));
     TMultiLanguageOn on;
-    FCache->SetLang(&lang);
+    FCache->SetLang(lang.get());
     EXPECT_EQ(FCache->MEStr(QStringLiteral("KG")), QStringLiteral("kilogram"));
     EXPECT_EQ(FCache->MEStr(QStringLiteral("LI")), QStringLiteral("litre of liquid"));
     EXPECT_EQ(FCache->MEStr(QStringLiteral("GR")), QStringLiteral("Gramm"));

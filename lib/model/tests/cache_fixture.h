@@ -3,17 +3,12 @@
 
 #include "caches/tab_change_ctrl.h"
 
-#include "db_base.h"
-#include "fields.h"
-#include "query_x.h"
+#include "db_fixture.h"
+#include "dm_para.h"
 #include "records/data_texts.h"
-#include "test_database.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 // A clock that tests move forward.
 struct TTestClock {
@@ -26,18 +21,15 @@ struct TTestClock {
 
 constexpr std::int64_t Minute = 60 * 1000;
 
-// A fresh database of one kind with the change table TABCHANGE, for the cache tests; the
-// test is skipped where the kind cannot be had here. A subclass's SetUp calls this one
-// first and returns when it skipped or failed.
-class CacheDBTest : public ::testing::TestWithParam<TTestDBKind> {
+// A fresh database of one kind with the change table TABCHANGE, for the cache tests. A
+// subclass's SetUp calls this one first and returns when it skipped or failed.
+class CacheDBTest : public DbTest {
 protected:
     void SetUp() override
     {
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        CreateTabChange();
+        DbTest::SetUp();
+        if (!Stopped())
+            CreateTabChange();
     }
     bool Stopped() const { return IsSkipped() || HasFatalFailure(); }
 
@@ -50,28 +42,28 @@ protected:
                             "pc_name VARCHAR(30), lzt_time_tzo INT)")
                  .arg(DateTimeType()));
     }
-    // The translations table of the translation module.
-    void CreateLang() const
-    {
-        Exec(QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) NOT NULL, "
-                            "FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))"));
-    }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
-    // The first column of the first row as text (empty without a row).
-    QString Scalar(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.Open();
-        return q.Eof() ? QString() : q.Fields()[0].AsString();
-    }
+};
 
-    std::unique_ptr<TTestDatabase> FDatabase;
+// The translation table Lang with its first rows ("(TID, 'KY', 'CC', FID, 'Txt'), ...")
+// and a translation module for the user's language "EN" on it.
+class TTestLang {
+public:
+    TTestLang(TDDBBase& DB, TTabChangeRegistry& Registry, const QString& Rows) : FPara(DB)
+    {
+        TQueryX q(DB);
+        q.SQL() = QStringList{QStringLiteral("CREATE TABLE Lang (TID INT NOT NULL, KY VARCHAR(25) NOT NULL, CC VARCHAR(2) "
+                                             "NOT NULL, FID INT NOT NULL, Txt TEXT NULL, PRIMARY KEY (TID, KY, CC, FID))")};
+        q.ExecSQL();
+        q.SQL() = QStringList{QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES ") + Rows};
+        q.ExecSQL();
+        FLang = std::make_unique<TDLang>(DB, &FPara, &Registry);
+        FLang->SetCCode(QStringLiteral("EN"));
+    }
+    TDLang* get() const { return FLang.get(); }
+
+private:
+    TDMPara FPara;
+    std::unique_ptr<TDLang> FLang;
 };
 
 // Master-data translation switched on for one test, and off again at its end.
@@ -85,16 +77,5 @@ public:
 private:
     bool FBefore;
 };
-
-inline std::string CacheKindName(const ::testing::TestParamInfo<TTestDBKind>& Info)
-{
-    return TestDBKindName(Info.param).toStdString();
-}
-
-// The kinds every cache test runs on.
-#define CACHE_TEST_KINDS(Suite)                                                                                   \
-    INSTANTIATE_TEST_SUITE_P(Kinds, Suite,                                                                        \
-                             ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB, TTestDBKind::ODBC), \
-                             CacheKindName)
 
 #endif

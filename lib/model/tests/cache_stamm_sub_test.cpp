@@ -2,7 +2,6 @@
 
 #include "cache_fixture.h"
 
-#include "dm_para.h"
 
 #include <memory>
 #include <set>
@@ -188,18 +187,14 @@ TEST_P(StammSubTest, NewUniqueKeysAreDrawnAtomically)
 // database read translates the same way unless asked not to.
 TEST_P(StammSubTest, TextsAreTranslated)
 {
-    CreateLang();
     Put(2, 1, QStringLiteral("BR"), QStringLiteral("Bruch"));
     Put(5, 1, QStringLiteral("GRP"), QStringLiteral("Gruppe"));
-    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES "
-                        "(102, '0000000001', 'EN', 1, 'Breakage of the cylinder wall by external force'), "
-                        "(102, '0000000001', 'EN', 2, 'BRK'), (105, '0000000001', 'EN', 1, 'Group'), "
-                        "(105, '0000000001', 'EN', 2, 'GRP-EN')"));
-    TDMPara para(FDatabase->DBBase());
-    TDLang lang(FDatabase->DBBase(), &para, FRegistry.get());
-    lang.SetCCode(QStringLiteral("EN"));
+    TTestLang lang(FDatabase->DBBase(), *FRegistry,
+                   QStringLiteral("(102, '0000000001', 'EN', 1, 'Breakage of the cylinder wall by external force'), "
+                                  "(102, '0000000001', 'EN', 2, 'BRK'), (105, '0000000001', 'EN', 1, 'Group'), "
+                                  "(105, '0000000001', 'EN', 2, 'GRP-EN')"));
     TMultiLanguageOn on;
-    FStore->SetLang(&lang);
+    FStore->SetLang(lang.get());
 
     const struct {
         int TabID;
@@ -275,6 +270,6 @@ TEST_P(StammSubTest, CategoryListAndCopies)
     EXPECT_EQ(copy.Count(), 0);
 }
 
-CACHE_TEST_KINDS(StammSubTest);
+INSTANTIATE_DB_TEST_SUITE(StammSubTest);
 
 }  // namespace

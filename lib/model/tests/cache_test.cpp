@@ -294,37 +294,53 @@ TEST_P(CacheTest, IterationAndCountWithoutLoad)
     EXPECT_EQ(keys, (QStringList{QStringLiteral("AR"), QStringLiteral("HE")}));
 }
 
-// The sample catalogue on the base that keeps rows as tab-separated text lines.
-class TDCacheSampleLines : public TDCacheBasis {
+// The sample catalogue on one of the storage bases, with the columns given.
+template <class Base>
+class TSampleOn : public Base {
 public:
-    TDCacheSampleLines(TDDBBase& DB, TTabChangeRegistry& Registry) : TDCacheBasis(DB, Registry, QStringLiteral("SampleCat")) {}
-    QStringList Lines() { return ReadLocked([&] { return Liste; }); }
+    TSampleOn(TDDBBase& DB, TTabChangeRegistry& Registry, const QString& Columns)
+        : Base(DB, Registry, QStringLiteral("SampleCat")), FColumns(Columns)
+    {
+    }
+    // The rows as they stand, without a check.
     int RowsHeld() const
     {
-        QReadLocker l(&Lock());
-        return GetCacheCount();
+        QReadLocker l(&this->Lock());
+        return this->GetCacheCount();
     }
 
 protected:
     void CreateSelectType(QStringList& SQL) override
     {
         SQL.clear();
-        SQL << QStringLiteral("select KurzBez,Bezeichnung,Gewicht") << QStringLiteral("from SAMPLECAT");
+        SQL << QStringLiteral("select ") + FColumns << QStringLiteral("from SAMPLECAT");
     }
     void CreateSelectSort(QStringList& SQL) override { SQL << QStringLiteral("order by KurzBez"); }
     void PrepareCache() override {}
+
+private:
+    QString FColumns;
 };
 
-// The sample catalogue on the base that keeps rows as records of their own; rows without
-// a description are left out.
+// Rows as tab-separated text lines.
+class TDCacheSampleLines : public TSampleOn<TDCacheBasis> {
+public:
+    TDCacheSampleLines(TDDBBase& DB, TTabChangeRegistry& Registry)
+        : TSampleOn(DB, Registry, QStringLiteral("KurzBez,Bezeichnung,Gewicht"))
+    {
+    }
+    QStringList Lines() { return ReadLocked([&] { return Liste; }); }
+};
+
+// Rows as records of their own; rows without a description are left out.
 struct TSampleItem {
     QString Key;
     QString Text;
 };
-class TDCacheSampleItems : public TDCacheListBasis<TSampleItem> {
+class TDCacheSampleItems : public TSampleOn<TDCacheListBasis<TSampleItem>> {
 public:
     TDCacheSampleItems(TDDBBase& DB, TTabChangeRegistry& Registry)
-        : TDCacheListBasis(DB, Registry, QStringLiteral("SampleCat"))
+        : TSampleOn(DB, Registry, QStringLiteral("KurzBez,Bezeichnung"))
     {
     }
     QStringList Lines()
@@ -337,20 +353,8 @@ public:
         });
     }
     const TSampleItem* First() { return ReadLocked([&] { return VData.empty() ? nullptr : VData.front().get(); }); }
-    int RowsHeld() const
-    {
-        QReadLocker l(&Lock());
-        return GetCacheCount();
-    }
 
 protected:
-    void CreateSelectType(QStringList& SQL) override
-    {
-        SQL.clear();
-        SQL << QStringLiteral("select KurzBez,Bezeichnung") << QStringLiteral("from SAMPLECAT");
-    }
-    void CreateSelectSort(QStringList& SQL) override { SQL << QStringLiteral("order by KurzBez"); }
-    void PrepareCache() override {}
     std::unique_ptr<TSampleItem> CreateItem(TQueryX& q) override
     {
         if (q.Fields()[1].AsString().isEmpty())
@@ -389,7 +393,7 @@ TEST_P(CacheTest, StorageBasesLoadReplaceAndEmptyOnFailure)
     EXPECT_EQ(items.Lines(), QStringList{QStringLiteral("N2\tStickstoff")});
 }
 
-CACHE_TEST_KINDS(CacheTest);
+INSTANTIATE_DB_TEST_SUITE(CacheTest);
 
 // Times with their offset compare in UTC: in the hour after the autumn clock change a later
 // change has the smaller local time and is still the newer one.

@@ -121,6 +121,6 @@ TEST_P(ValScriptsTest, SavingNeedsTheRight)
     EXPECT_TRUE(FCache->LastError().isEmpty());
 }
 
-CACHE_TEST_KINDS(ValScriptsTest);
+INSTANTIATE_DB_TEST_SUITE(ValScriptsTest);
 
 }  // namespace
