@@ -209,6 +209,14 @@ void TValueRef::Parse(const QString& Text, const TCustomPruefExpression* Owner)
     Name = Path.takeLast();
 }
 
+void TValueRef::ParsePlain(const QString& Text)
+{
+    Functions.reset();
+    Inner = Text;
+    Path = Inner.split(u'.');
+    Name = Path.takeLast();
+}
+
 // TCustomPruefExpression ---------------------------------------------------------------
 
 TCustomPruefExpression::TCustomPruefExpression() = default;
@@ -327,6 +335,10 @@ void TCustomPruefExpression::ParseSingle(const QString& Single)
     FInListText = FWert;
     FInListText.remove(u'\'');
     FInListItems = SplitInList(FInListText);
+    FInListRefs.clear();
+    FInListRefs.resize(static_cast<std::size_t>(FInListItems.size()));
+    for (int i = 0; i < FInListItems.size(); ++i)
+        FInListRefs[static_cast<std::size_t>(i)].ParsePlain(FInListItems.at(i));
 }
 
 bool TCustomPruefExpression::CheckExpression(const IPruefObject* _referenz, bool _start) const
@@ -397,7 +409,7 @@ TDateTime TCustomPruefExpression::GetNow() const
 bool TCustomPruefExpression::CompareValue(const IPruefObject* _referenz, const TExprValue& FieldValue) const
 {
     TExprValue value = GetFieldValue(_referenz, FValueRef);
-    if (value.IsText())
+    if (value.IsText() && value.Text.contains(u'\''))
         value.Text.remove(u'\'');
     const bool result = CompareVariants(_referenz, value, FieldValue, FOpKind);
     return FNot ? !result : result;
@@ -507,16 +519,18 @@ bool TCustomPruefExpression::CheckInList(const IPruefObject* _referenz, const TE
                                          const TExprValue& ListValue) const
 {
     const QString text = ListValue.AsText();
-    const QStringList items = text == FInListText ? FInListItems : SplitInList(text);
-    for (const QString& item : items) {
+    auto matches = [&](const TValueRef& Ref) {
+        return CompareVariants(_referenz, GetFieldValue(_referenz, Ref), FieldValue, coEQ);
+    };
+    if (text == FInListText)
+        return std::any_of(FInListRefs.begin(), FInListRefs.end(), matches);
+    // The list came from a property: split at the time of the comparison.
+    const QStringList items = SplitInList(text);
+    return std::any_of(items.begin(), items.end(), [&](const QString& Item) {
         TValueRef ref;
-        ref.Inner = item;
-        ref.Path = item.split(u'.');
-        ref.Name = ref.Path.takeLast();
-        if (CompareVariants(_referenz, GetFieldValue(_referenz, ref), FieldValue, coEQ))
-            return true;
-    }
-    return false;
+        ref.ParsePlain(Item);
+        return matches(ref);
+    });
 }
 
 // Checking -----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TQueryX;
 class TValueFunction;
@@ -117,6 +118,8 @@ struct TValueRef {
     TValueRef& operator=(TValueRef&&) noexcept;
 
     void Parse(const QString& Text, const class TCustomPruefExpression* Owner);
+    // A text without value functions (a list item).
+    void ParsePlain(const QString& Text);
 
     std::unique_ptr<TValueFunction> Functions;
     QString Inner;        // the innermost argument text
@@ -215,6 +218,7 @@ private:
     TValueRef FValueRef;
     QString FInListText;      // the value part without single quotes
     QStringList FInListItems;  // and its IN items
+    std::vector<TValueRef> FInListRefs;
 };
 
 // The plain expression over any object.
