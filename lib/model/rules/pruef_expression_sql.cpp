@@ -103,46 +103,121 @@ TPruefExpressionSQL::TTerm TPruefExpressionSQL::NodeTerm(const TCustomPruefExpre
 QString TPruefExpressionSQL::Comparison(const TCustomPruefExpression& Node) const
 {
     TSingleExpression d = Node.GetExpressionData();
-    // Whether the field names a numeric property, judged before the hook adapts the name.
+    // What the sample says of the field, judged before the hook adapts the name: whether it
+    // is numeric, and the value an object in memory holds where the column is null (0, the
+    // empty text, the empty date).
     bool numeric = false;
-    if (FReferenz && !d.dbFieldSubStr && !Node.FFieldRef.Functions) {
-        TExprValue sample;
-        numeric = FReferenz->GetPropValue(Node.FFeld, sample) && sample.IsNumber();
+    std::optional<TExprValue> fieldDefault;
+    const TValueRef& field = Node.FFieldRef;
+    const bool plainField = !field.Functions || (d.dbFieldSubStr && !field.Functions->NextFunction()
+                                                  && dynamic_cast<const TSubStrFunction*>(field.Functions.get()));
+    TExprValue sample;
+    if (FReferenz && plainField && field.Path.isEmpty() && FReferenz->GetPropValue(field.Inner, sample)) {
+        numeric = !d.dbFieldSubStr && sample.IsNumber();
+        fieldDefault = DefaultOf(sample);
+        if (field.Functions)
+            fieldDefault = field.Functions->Execute(nullptr, *fieldDefault);
     }
     Node.PrepareSQLData(d);
 
     QString value = d.dbValue;
     value.remove(u'\'');
-    QString text;
-    if (d.dbFieldSubStr)
-        text = u"SUBSTRING("_qs + Column(d.dbSQLField) + u',' + QString::number(d.dbFieldSubStrIdx) + u','
-               + QString::number(d.dbFieldSubStrCount) + u')';
-    else if (!d.dbValue.isEmpty() && d.dbValue != u"0"_qs)
-        text = Column(d.dbSQLField);
-    else
-        text = FQuery.NullToX(Column(d.dbSQLField), ValueLiteral(value, numeric));
-    text += u' ' + d.dbOperator + u' ';
+    const QString column = Column(d.dbSQLField);
+    QString fieldSQL;
+    bool nullReplaced = false;
+    if (d.dbFieldSubStr) {
+        fieldSQL = u"SUBSTRING("_qs + column + u',' + QString::number(d.dbFieldSubStrIdx) + u','
+                   + QString::number(d.dbFieldSubStrCount) + u')';
+    } else if (!d.dbValue.isEmpty() && d.dbValue != u"0"_qs) {
+        fieldSQL = column;
+    } else {
+        fieldSQL = FQuery.NullToX(column, ValueLiteral(value, numeric));
+        nullReplaced = true;
+    }
 
+    // The operator and the value; ValueIsColumn when it depends on the row.
+    QString rest = u' ' + d.dbOperator + u' ';
+    bool valueIsColumn = false;
+    TExprValue compareValue = numeric ? TExprValue::FromFloat(0) : TExprValue::FromText(value);
     if (d.dbOperator == u"IN"_qs) {
         QStringList items;
-        for (const QString& item : Node.FInListItems)
-            items << (HasProperty(item) ? Column(item) : ValueLiteral(item, numeric));
-        return text + u'(' + items.join(u',') + u')';
-    }
-    if (d.dbValue.startsWith(u"SUBSTRING("_qs)) {
+        for (const QString& item : Node.FInListItems) {
+            const bool itemColumn = HasProperty(item);
+            valueIsColumn = valueIsColumn || itemColumn;
+            items << (itemColumn ? PropertyColumn(item) : ValueLiteral(item, numeric));
+        }
+        rest += u'(' + items.join(u',') + u')';
+        compareValue = TExprValue::FromText(Node.FInListText);
+    } else if (d.dbValue.startsWith(u"SUBSTRING("_qs)) {
         int pos = 11;
         QString inner, start, count;
         IniParseString(d.dbValue, pos, u',', inner);
         IniParseString(d.dbValue, pos, u',', start);
         IniParseString(d.dbValue, pos, u')', count);
-        return text + u"SUBSTRING("_qs + (HasProperty(inner) ? Column(inner) : Literal(inner)) + u','
-               + QString::number(atoi(start)) + u',' + QString::number(atoi(count)) + u')';
+        valueIsColumn = HasProperty(inner);
+        rest += u"SUBSTRING("_qs + (valueIsColumn ? PropertyColumn(inner) : Literal(inner)) + u','
+                + QString::number(atoi(start)) + u',' + QString::number(atoi(count)) + u')';
+        if (!valueIsColumn)
+            compareValue = TExprValue::FromText(inner.mid(std::max(0, atoi(start) - 1), std::max(0, atoi(count))));
+    } else if (HasProperty(d.dbValue)) {
+        valueIsColumn = true;
+        rest += PropertyColumn(d.dbValue);
+    } else if (d.dbOperator.compare(u"LIKE"_qs, Qt::CaseInsensitive) == 0) {
+        rest += Literal(FileMaskToLike(value)) + u" ESCAPE '!'"_qs;
+    } else {
+        rest += ValueLiteral(value, numeric);
+        double number = 0;
+        if (numeric && TryStrToRk(value.trimmed(), number))
+            compareValue = TExprValue::FromFloat(number);
     }
-    if (HasProperty(d.dbValue))
-        return text + Column(d.dbValue);
-    if (d.dbOperator.compare(u"LIKE"_qs, Qt::CaseInsensitive) == 0)
-        return text + Literal(FileMaskToLike(value)) + u" ESCAPE '!'"_qs;
-    return text + ValueLiteral(value, numeric);
+
+    const QString comparison = fieldSQL + rest;
+    if (!fieldDefault || nullReplaced)
+        return comparison;
+    // A null column reads as the default in memory: the comparison is made two-valued with
+    // the default's outcome, so that NOT and XOR treat such a row as the evaluation does.
+    if (valueIsColumn)
+        return u'(' + comparison + u" AND "_qs + column + u" IS NOT NULL OR "_qs + column + u" IS NULL AND "_qs
+               + DefaultLiteral(*fieldDefault) + rest + u')';
+    bool defaultMatches = false;
+    if (Node.FOpKind == TCustomPruefExpression::coIN) {
+        for (const QString& item : Node.FInListItems) {
+            double number = 0;
+            const TExprValue itemValue = !fieldDefault->IsNumber() ? TExprValue::FromText(item)
+                                         : TExprValue::FromFloat(TryStrToRk(item, number) ? number : 0);
+            defaultMatches = defaultMatches
+                             || Node.CompareVariants(nullptr, itemValue, *fieldDefault, TCustomPruefExpression::coEQ);
+        }
+    } else {
+        defaultMatches = Node.CompareVariants(nullptr, compareValue, *fieldDefault, Node.FOpKind);
+    }
+    return u'(' + comparison + (defaultMatches ? u" OR "_qs + column + u" IS NULL)"_qs
+                                               : u" AND "_qs + column + u" IS NOT NULL)"_qs);
+}
+
+TExprValue TPruefExpressionSQL::DefaultOf(const TExprValue& Sample)
+{
+    if (Sample.IsNumber())
+        return TExprValue::FromInt(0);
+    if (Sample.Kind == TExprValue::ekDate)
+        return TExprValue::FromDate(0);
+    return TExprValue::FromText(QString());
+}
+
+QString TPruefExpressionSQL::DefaultLiteral(const TExprValue& Value) const
+{
+    if (Value.IsNumber() || Value.Kind == TExprValue::ekDate)
+        return QString::number(Value.AsFloat(), 'g', 17);
+    return Literal(Value.AsText());
+}
+
+QString TPruefExpressionSQL::PropertyColumn(const QString& Name) const
+{
+    TExprValue sample;
+    const QString column = Column(Name);
+    if (FReferenz && FReferenz->GetPropValue(Name, sample) && column == Name)
+        return FQuery.NullToX(column, DefaultLiteral(DefaultOf(sample)));
+    return column;
 }
 
 QString TPruefExpressionSQL::Column(const QString& Name) const

@@ -2,6 +2,7 @@
 #define MODEL_RULES_PRUEF_EXPRESSION_SQL_H
 
 #include "pruef_expression.h"
+#include "value_functions.h"
 
 #include <QString>
 
@@ -20,6 +21,8 @@ class TQueryX;
 //   names a property of the sample object is a column; against a numeric property a
 //   number is written as a number (a text that is no number as 0); IN lists are split as the evaluation splits them;
 //   LIKE masks are turned from file-name masks into SQL patterns;
+// - with a sample object, a null column counts as the value an object in memory holds
+//   there (0, the empty text): each comparison on a property is made two-valued;
 // - a field is written as a column only when it is an identifier (names joined by "."),
 //   so no text of a condition can change the structure of the statement.
 // SUBSTRING is written as it stands; the null replacement comes from the query's kind.
@@ -52,6 +55,11 @@ private:
     // text that is no number, as the evaluation counts it), else a quoted literal.
     QString ValueLiteral(const QString& Text, bool Numeric) const;
     bool HasProperty(const QString& Name) const;
+    // A property used as a value: its column, a null read as the value in memory (0, '').
+    QString PropertyColumn(const QString& Name) const;
+    // The value an object in memory holds where its column is null.
+    static TExprValue DefaultOf(const TExprValue& Sample);
+    QString DefaultLiteral(const TExprValue& Value) const;
 
     const TQueryX& FQuery;
     const IPruefObject* FReferenz;

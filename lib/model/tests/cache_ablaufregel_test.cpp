@@ -139,6 +139,10 @@ TEST_F(AblaufregelCacheTest, WritesSignalAndReload)
 
     FCache->DeleteAblaufRegel(edited);
     EXPECT_EQ(Count(u"select count(*) from TestPeriodRules"_qs), 0);
+    // Insert, update and delete each left their change history under the rule's ID.
+    EXPECT_EQ(Count(u"select count(*) from histkopf where hk_tabname = 'TestPeriodRules' and hk_key = '"_qs
+                    + QString::number(rule.ID) + u"'"_qs),
+              3);
     EXPECT_FALSE(FCache->StartCheckAblaufRegel());
 }
 

@@ -16,9 +16,10 @@
 
 namespace {
 
-// Four cylinders as a rule sees them, and the same four as rows of a table.
+// Five cylinders as a rule sees them, and the same five as rows of a table (the last one
+// with null columns, which an object in memory holds as 0 and empty texts).
 struct TSampleObjects {
-    TPruefPropertyBag Objects[4];
+    TPruefPropertyBag Objects[5];
     TPruefPropertyBag Owner;
     TPruefPropertyBag Accessories;
     TPruefPropertyBag Accessory[3];
@@ -42,8 +43,9 @@ struct TSampleObjects {
             {2, "O2", 2, 0.0, "66XYZ", "abx", "201001", EncodeDate(2018, 6, 30), "A B", "77"},
             {3, "AR", 5, 1.0000000000001, "55Q", "Other", "203001", EncodeDate(2026, 12, 1), "A_B", "55X"},
             {4, "CO2", 0, 300.0, "", "", "", 0, "A%B", ""},
+            {5, "", 0, 0, "", "", "", 0, "", ""},  // all columns null in the table
         };
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             const Row& r = rows[i];
             TPruefPropertyBag& o = Objects[i];
             o.SetValue(u"ID"_qs, TExprValue::FromInt(r.ID));
@@ -74,7 +76,7 @@ struct TSampleObjects {
     QString Matching(const TPruefExpression& e) const
     {
         QStringList ids;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             if (e.CheckExpression(&Objects[i], true))
                 ids << QString::number(i + 1);
         return ids.join(u',');
@@ -91,49 +93,49 @@ struct TRuleCase {
 const TRuleCase RuleCases[] = {
     {"(GASART = 'N2')", "1", true},
     {"(gasart = n2)", "1", true},                                   // the whole text is upper-cased
-    {"(GASART = 'N2') OR NOT (STATUS IN 1,2,3)", "1,3,4", true},
+    {"(GASART = 'N2') OR NOT (STATUS IN 1,2,3)", "1,3,4,5", true},
     {"(GASART = 'N2') OR (GASART = 'O2') AND (STATUS = 2)", "2", true},  // left to right, no precedence
-    {"NOT (STATUS = 1) OR (STATUS = 2)", "2,3,4", true},            // NOT belongs to the first node only
+    {"NOT (STATUS = 1) OR (STATUS = 2)", "2,3,4,5", true},            // NOT belongs to the first node only
     {"((STATUS = 1) OR (STATUS = 2) OR (STATUS = 5))", "1,2,3", true},  // parallel group
-    {"NOT ((STATUS = 1) OR (STATUS = 2))", "2,3,4", true},          // NOT negates the own comparison only
+    {"NOT ((STATUS = 1) OR (STATUS = 2))", "2,3,4,5", true},          // NOT negates the own comparison only
     {"(STATUS = 1) AND NOT ((STATUS = 2) OR (GASART = 'N2'))", "1", true},
     {"(STATUS = 1)(GASART = 'N2')", "1", true},                     // no word: AND
-    {"FOO (STATUS = 1)", "1,2,3,4", true},                          // unknown operator: result unchanged
+    {"FOO (STATUS = 1)", "1,2,3,4,5", true},                          // unknown operator: result unchanged
     {"(STATUS = 1) FOO (STATUS = 2)", "1", true},
-    {"OR (STATUS = 1)", "1,2,3,4", true},                           // true OR ...
-    {"XOR (STATUS = 1)", "2,3,4", true},
+    {"OR (STATUS = 1)", "1,2,3,4,5", true},                           // true OR ...
+    {"XOR (STATUS = 1)", "2,3,4,5", true},
     {"(STATUS = 1) XOR (DRUCK > 250)", "1,4", true},
     {"((STATUS = 1))", "1", true},                                  // a bracketed comparison alone
     {"GASART = N2", "", false},                                     // no brackets: never true
     {"(STATUS = 1.0)", "1", true},
     {"(STATUS >= 2)", "2,3", true},
     {"(DRUCK > 199.5)", "1,4", true},
-    {"(DRUCK = 0)", "2", true},                                     // null replacement with 0
+    {"(DRUCK = 0)", "2,5", true},                                     // null replacement with 0
     {"(DRUCK = 1)", "3", false},                                    // numeric tolerance
-    {"(DRUCK <> 1)", "1,2,4", false},
+    {"(DRUCK <> 1)", "1,2,4,5", false},
     {"(DRUCK > 1)", "1,4", false},                                  // same within tolerance: not greater
-    {"(DRUCK <= 1)", "2,3", false},
-    {"(DRUCK = 'ABC')", "2", true},                                // no number: compared with 0
+    {"(DRUCK <= 1)", "2,3,5", false},
+    {"(DRUCK = 'ABC')", "2,5", true},                                // no number: compared with 0
     {"(BUILDMONTH >= NOW)", "3", false},                            // six characters: a month
-    {"(BUILDMONTH < INCMONTH(NOW,-1200))", "4", false},           // an empty text against a date is 0
-    {"(NEXTTEST < 201903)", "2,4", false},                          // a date against a month text
+    {"(BUILDMONTH < INCMONTH(NOW,-1200))", "4,5", false},           // an empty text against a date is 0
+    {"(NEXTTEST < 201903)", "2,4,5", false},                          // a date against a month text
     {"(NAME LIKE 'AB*')", "1,2", true},                             // file mask, without case
     {"(NAME LIKE 'A?C')", "1", true},
     {"(NAME LIKE '[AO]*')", "1,2,3", false},
     {"(X LIKE 'A_B')", "3", true},                                  // "_" is no wildcard
     {"(X LIKE 'A%B')", "4", true},
     {"(STATUS IN (1,2,3))", "1,2", true},
-    {"(STATUS IN (5))", "4", true},                                 // a bracketed single item keeps its brackets: no number, 0
+    {"(STATUS IN (5))", "4,5", true},                                 // a bracketed single item keeps its brackets: no number, 0
     {"(GASART IN N2, AR)", "1,3", true},
     {"(GASART IN 'N2','AR')", "1,3", true},
     {"(X = 'A B')", "1", true},                                     // blanks leave a literal
     {"(X LIKE 'A B*')", "2", true},                                 // but not with LIKE
     {"(X = 'A<B')", "", true},                                      // "<" is found before "="
-    {"(NOSUCH.THING = 'NOSUCH.THING')", "1,2,3,4", false},          // a path that cannot be followed is text
+    {"(NOSUCH.THING = 'NOSUCH.THING')", "1,2,3,4,5", false},          // a path that cannot be followed is text
     {"(OWNER.NAME LIKE 'AC*')", "1,3", false},
-    {"(SUBSTRING(BARCODE,1,2) <> '55')", "2,4", true},
-    {"(SUBSTRING(BARCODE,1,2) = SUBSTRING(Y,1,2))", "1,3,4", true},
-    {"(BARCODE = Y)", "4", true},                                   // a value that names a property
+    {"(SUBSTRING(BARCODE,1,2) <> '55')", "2,4,5", true},
+    {"(SUBSTRING(BARCODE,1,2) = SUBSTRING(Y,1,2))", "1,3,4,5", true},
+    {"(BARCODE = Y)", "4,5", true},                                   // a value that names a property
     {"(INCMONTH(BUILDMONTH,12) = '202003')", "1", false},
     {"(COUNT(ACCESSORIES.TYPE) = 2)", "1", false},
     {"(distinctall(ACCESSORIES.TYPE) = 3)", "1", false},
@@ -166,7 +168,8 @@ TEST(PruefExpressionSQL, SelectsTheSameRowsAsTheEvaluation)
         "INSERT INTO RULEOBJ VALUES (1, 'N2', 1, 200.0, '55ABC', 'Abc', '201903', 'AB', '55'), "
         "(2, 'O2', 2, 0, '66XYZ', 'abx', '201001', 'A B', '77'), "
         "(3, 'AR', 5, 1.0000000000001, '55Q', 'Other', '203001', 'A_B', '55X'), "
-        "(4, 'CO2', 0, 300.0, '', '', '', 'A%B', '')")};
+        "(4, 'CO2', 0, 300.0, '', '', '', 'A%B', ''), "
+        "(5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)")};
     q.ExecSQL();
 
     const TSampleObjects sample;
@@ -237,13 +240,20 @@ TEST(PruefExpressionSQL, ValuesNamingPropertiesAreColumns)
     TQueryX q(SQL_MSSQL);
     TPruefExpression e;
     e.ParseString(u"(A = B)"_qs);
-    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where (A = B)"_qs);
+    // A null column of a property counts as its value in memory (the empty text).
+    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where (A = ISNULL(B, ''))"_qs);
     EXPECT_EQ(e.ToSQLString(q, nullptr, true), u" where (A = 'B')"_qs);
     e.ParseString(u"(SUBSTRING(X,1,2) = SUBSTRING(Y,3,1))"_qs);
-    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where (SUBSTRING(X,1,2) = SUBSTRING(Y,3,1))"_qs);
+    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where (SUBSTRING(X,1,2) = SUBSTRING(ISNULL(Y, ''),3,1))"_qs);
     // Against a numeric property a number is written as a number, read without the locale.
+    // A null column counts as the object's value in memory (0): the comparison says so.
     e.ParseString(u"(N = 1,5)"_qs);
-    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where (N = 1.5)"_qs);
+    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where ((N = 1.5 AND N IS NOT NULL))"_qs);
+    e.ParseString(u"NOT (N < 1)"_qs);
+    EXPECT_EQ(e.ToSQLString(q, &sample, true), u" where not ((N < 1 OR N IS NULL))"_qs);
+    e.ParseString(u"(B <> Y)"_qs);
+    EXPECT_EQ(e.ToSQLString(q, &sample, true),
+              u" where ((B <> ISNULL(Y, '') AND B IS NOT NULL OR B IS NULL AND '' <> ISNULL(Y, '')))"_qs);
 }
 
 TEST(PruefExpression, NumbersReadWithoutTheLocale)
