@@ -153,16 +153,22 @@ TEST_P(PruefExpressionTable, EvaluatesInMemory)
 
 INSTANTIATE_TEST_SUITE_P(Rules, PruefExpressionTable, ::testing::ValuesIn(RuleCases));
 
-// The same table as selections on SQLite: row by row the same objects.
-TEST(PruefExpressionSQL, SelectsTheSameRowsAsTheEvaluation)
+// The same table as selections on the database: row by row the same objects.
+class PruefExpressionSQLKinds : public ::testing::TestWithParam<TTestDBKind> {};
+
+TEST_P(PruefExpressionSQLKinds, SelectsTheSameRowsAsTheEvaluation)
 {
-    TTestDatabase db(TTestDBKind::SQLite);
+    TTestDatabase db(GetParam());
+    if (!db.SkipReason().isEmpty())
+        GTEST_SKIP() << db.SkipReason().toStdString();
     ASSERT_TRUE(db.Ready()) << db.Error().toStdString();
     TQueryX q(db.DBBase());
+    // Text columns compare without regard to case, as the system's key columns do.
+    const QString nocase = GetParam() == TTestDBKind::SQLite ? u" COLLATE NOCASE"_qs : QString();
     q.SQL() = QStringList{QStringLiteral(
-        "CREATE TABLE RULEOBJ (ID INTEGER, GASART VARCHAR(10) COLLATE NOCASE, STATUS INTEGER, DRUCK DOUBLE PRECISION, "
-        "BARCODE VARCHAR(20) COLLATE NOCASE, NAME VARCHAR(20) COLLATE NOCASE, BUILDMONTH VARCHAR(6), "
-        "X VARCHAR(10) COLLATE NOCASE, Y VARCHAR(10) COLLATE NOCASE)")};
+        "CREATE TABLE RULEOBJ (ID INTEGER, GASART VARCHAR(10)%1, STATUS INTEGER, DRUCK DOUBLE PRECISION, "
+        "BARCODE VARCHAR(20)%1, NAME VARCHAR(20)%1, BUILDMONTH VARCHAR(6), X VARCHAR(10)%1, Y VARCHAR(10)%1)")
+                              .arg(nocase)};
     q.ExecSQL();
     q.SQL() = QStringList{QStringLiteral(
         "INSERT INTO RULEOBJ VALUES (1, 'N2', 1, 200.0, '55ABC', 'Abc', '201903', 'AB', '55'), "
@@ -195,6 +201,9 @@ TEST(PruefExpressionSQL, SelectsTheSameRowsAsTheEvaluation)
         EXPECT_EQ(ids.join(u','), sample.Matching(e)) << c.Text << " as" << where.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PruefExpressionSQLKinds, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
+                         [](const auto& Info) { return TestDBKindName(Info.param).toStdString(); });
 
 // The texts of the SQL form on SQL Server (no sample object: every value a literal).
 TEST(PruefExpressionSQL, Texts)
