@@ -5,6 +5,7 @@
 #include "query_x.h"
 #include "tools.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -207,7 +208,7 @@ TExprValue TPruefExpressionSQL::DefaultOf(const TExprValue& Sample)
 QString TPruefExpressionSQL::DefaultLiteral(const TExprValue& Value) const
 {
     if (Value.IsNumber() || Value.Kind == TExprValue::ekDate)
-        return QString::number(Value.AsFloat(), 'g', 17);
+        return QString::number(Value.AsFloat(), 'g', QLocale::FloatingPointShortest);
     return Literal(Value.AsText());
 }
 
@@ -239,7 +240,7 @@ QString TPruefExpressionSQL::ValueLiteral(const QString& Text, bool Numeric) con
     double number = 0;
     if (!TryStrToRk(Text.trimmed(), number))
         number = 0;
-    return QString::number(number, 'g', 17);
+    return QString::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
 bool TPruefExpressionSQL::HasProperty(const QString& Name) const
