@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -403,7 +404,16 @@ TExprValue TCustomPruefExpression::GetFieldValue(const IPruefObject* _referenz, 
 
 TDateTime TCustomPruefExpression::GetNow() const
 {
-    return Now();
+    // Reading the local clock costs a look at the zone files; within one millisecond (the
+    // resolution of a date-time) the last reading of this thread serves.
+    thread_local std::chrono::steady_clock::time_point read;
+    thread_local TDateTime now = 0;
+    const auto t = std::chrono::steady_clock::now();
+    if (now == 0 || t - read >= std::chrono::milliseconds(1)) {
+        now = Now();
+        read = t;
+    }
+    return now;
 }
 
 bool TCustomPruefExpression::CompareValue(const IPruefObject* _referenz, const TExprValue& FieldValue) const
