@@ -27,10 +27,13 @@ const QString KUpdateRunning = u"UPDATERUNNING"_s;
 const QString KLockMessage = u"Lock mark is set in database ( MANDANT, VERSION, UPDATERUNNING)"_s;
 
 // Resets a member to a value at the end of a scope.
-template <typename T>
-class TRestore {
+template <typename T> class TRestore {
 public:
-    TRestore(T& Ref, T Value) : FRef(Ref), FValue(Value) {}
+    TRestore(T& Ref, T Value)
+        : FRef(Ref)
+        , FValue(Value)
+    {
+    }
     ~TRestore() { FRef = FValue; }
     TRestore(const TRestore&) = delete;
     TRestore& operator=(const TRestore&) = delete;
@@ -44,10 +47,10 @@ private:
 
 TSchemaStep SchemaStepSQL(const QString& Name, const QHash<TSQLType, QStringList>& Statements)
 {
-    return TSchemaStep{Name, [Statements](TDDBVersionBase& Engine) {
-                           for (const QString& sql : Statements.value(Engine.DbType()))
-                               Engine.RunSQLScript(sql);
-                       }};
+    return TSchemaStep {Name, [Statements](TDDBVersionBase& Engine) {
+                            for (const QString& sql : Statements.value(Engine.DbType()))
+                                Engine.RunSQLScript(sql);
+                        }};
 }
 
 std::int32_t SchemaStepNumber(const QString& Name)
@@ -64,23 +67,28 @@ std::int32_t SchemaStepNumber(const QString& Name)
 // ---- construction -----------------------------------------------------------------------------
 
 TDDBVersionBase::TDDBVersionBase(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, std::int32_t BaseVersion)
-    : FDB(DB), FPara(Para), qSQL(std::make_unique<TQueryX>(DB)), FCatalog(CreateSchemaCatalogSQL(DB.DBType())),
-      FSteps(std::move(Steps))
+    : FDB(DB)
+    , FPara(Para)
+    , qSQL(std::make_unique<TQueryX>(DB))
+    , FCatalog(CreateSchemaCatalogSQL(DB.DBType()))
+    , FSteps(std::move(Steps))
 {
     for (const TSchemaStep& step : FSteps) {
         if (!step.Name.startsWith(u"Update"_s))
             continue;
         const std::int32_t n = SchemaStepNumber(step.Name);
-        const auto same = std::find_if(FEntries.cbegin(), FEntries.cend(), [n](const TStepEntry& e) { return e.Number == n; });
+        const auto same
+            = std::find_if(FEntries.cbegin(), FEntries.cend(), [n](const TStepEntry& e) { return e.Number == n; });
         if (same != FEntries.cend()) {
-            ToErrorLog(u"Schema step %1 is listed twice (%2, %3); the second is left out"_s.arg(n).arg(same->Step->Name,
-                                                                                                   step.Name));
+            ToErrorLog(u"Schema step %1 is listed twice (%2, %3); the second is left out"_s.arg(n).arg(
+                same->Step->Name, step.Name));
             continue;
         }
-        FEntries.append(TStepEntry{n, &step});
+        FEntries.append(TStepEntry {n, &step});
         FCurrentDBVersion = std::max(FCurrentDBVersion, n);
     }
-    std::sort(FEntries.begin(), FEntries.end(), [](const TStepEntry& a, const TStepEntry& b) { return a.Number < b.Number; });
+    std::sort(
+        FEntries.begin(), FEntries.end(), [](const TStepEntry& a, const TStepEntry& b) { return a.Number < b.Number; });
     for (const TStepEntry& e : FEntries)
         VListProc << QString::number(e.Number).rightJustified(4, u' ') + u'\t' + e.Step->Name;
     FBaseVersion = BaseVersion >= 0 ? BaseVersion : (FEntries.isEmpty() ? 0 : FEntries.first().Number - 1);
@@ -133,9 +141,9 @@ bool TDDBVersionBase::CheckDatabaseVersion(IUpdateInfo* UpdateInfo)
             return Finish(TSchemaCheckResult::scCurrent, QString());
         if (FDataBaseVersion < FBaseVersion)
             return Finish(TSchemaCheckResult::scTooOld,
-                          u"The database has schema version %1; this program can only upgrade databases from version %2 on"_s
-                              .arg(FDataBaseVersion)
-                              .arg(FBaseVersion));
+                u"The database has schema version %1; this program can only upgrade databases from version %2 on"_s
+                    .arg(FDataBaseVersion)
+                    .arg(FBaseVersion));
         VModifyDBReaded = false;
         const bool canModify = CanModifyDB();
         VUpdateList.clear();
@@ -161,7 +169,8 @@ bool TDDBVersionBase::CheckDatabaseVersion(IUpdateInfo* UpdateInfo)
             if (!VUpdateList.isEmpty()) {
                 if (!WriteScript())
                     return Finish(TSchemaCheckResult::scError, FLastMessage);
-                const QString text = u"No database permission for updating database to version %1!"_s.arg(FCurrentDBVersion);
+                const QString text
+                    = u"No database permission for updating database to version %1!"_s.arg(FCurrentDBVersion);
                 if (VUpdateInfo)
                     VUpdateInfo->Step(text);
                 return Finish(TSchemaCheckResult::scScriptWritten, text);
@@ -232,7 +241,8 @@ bool TDDBVersionBase::RunStep(const TStepEntry& Entry)
     if (FStepError.isEmpty())
         return true;
     FDataBaseVersion = before;
-    FLastMessage = u"Database update to version %1 (%2) failed: %3"_s.arg(Entry.Number).arg(Entry.Step->Name, FStepError);
+    FLastMessage
+        = u"Database update to version %1 (%2) failed: %3"_s.arg(Entry.Number).arg(Entry.Step->Name, FStepError);
     return false;
 }
 
@@ -249,7 +259,7 @@ void TDDBVersionBase::RunSQLScript(const QString& Script, TSQLLogSettings LogSet
     try {
         qSQL->SetSQLLogSettings(LogSettings);
         qSQL->SetRETRYMAX(0);
-        qSQL->SQL() = QStringList{Script};
+        qSQL->SQL() = QStringList {Script};
         qSQL->ExecSQL();
         qSQL->ResetRetryCount();
     } catch (const std::exception& e) {
@@ -356,7 +366,7 @@ int TDDBVersionBase::ExecCount(const QString& SQL)
 
 bool TDDBVersionBase::GetUpdateRunning()
 {
-    qSQL->SQL() = QStringList{u"select Wert from Parameter where "_s + LockRowCondition()};
+    qSQL->SQL() = QStringList {u"select Wert from Parameter where "_s + LockRowCondition()};
     qSQL->Open();
     const bool running = !qSQL->Eof() && qSQL->Fields()[0].AsString().trimmed() == u"1"_s;
     qSQL->Close();
@@ -374,8 +384,9 @@ bool TDDBVersionBase::TakeUpdateLock()
     const QString stamp = StampLiteral(now);
     const QString stale = StampLiteral(IncLinearMSecs(now, -std::int64_t(timeout) * 60000));
     const bool wasSet = GetUpdateRunning();
-    const int n = ExecCount(u"update Parameter set Wert = '1', ChangeDate = "_s + stamp + u" where "_s + LockRowCondition()
-                            + u" and (Wert is null or Wert <> '1' or ChangeDate is null or ChangeDate < "_s + stale + u")"_s);
+    const int n
+        = ExecCount(u"update Parameter set Wert = '1', ChangeDate = "_s + stamp + u" where "_s + LockRowCondition()
+            + u" and (Wert is null or Wert <> '1' or ChangeDate is null or ChangeDate < "_s + stale + u")"_s);
     if (n != 1)
         return false;
     FLockStamp = stamp;
@@ -392,7 +403,7 @@ bool TDDBVersionBase::RenewLock()
     if (stamp == FLockStamp)
         return GetUpdateRunning();
     const int n = ExecCount(u"update Parameter set ChangeDate = "_s + stamp + u" where "_s + LockRowCondition()
-                            + u" and Wert = '1' and ChangeDate = "_s + FLockStamp);
+        + u" and Wert = '1' and ChangeDate = "_s + FLockStamp);
     if (n != 1)
         return false;
     FLockStamp = stamp;
@@ -406,8 +417,8 @@ void TDDBVersionBase::ReleaseUpdateLock()
     const QString stamp = FLockStamp;
     FLockStamp.clear();
     try {
-        if (ExecCount(u"update Parameter set Wert = '0' where "_s + LockRowCondition() + u" and Wert = '1' and ChangeDate = "_s
-                      + stamp)
+        if (ExecCount(u"update Parameter set Wert = '0' where "_s + LockRowCondition()
+                + u" and Wert = '1' and ChangeDate = "_s + stamp)
             != 1)
             ToErrorLog(u"The update lock of the database was not this program's any more; it is left as it is"_s);
     } catch (const std::exception& e) {
@@ -420,7 +431,7 @@ void TDDBVersionBase::ReleaseUpdateLock()
 std::int32_t TDDBVersionBase::SelectInteger(const QString& SQL)
 {
     try {
-        qSQL->SQL() = QStringList{SQL};
+        qSQL->SQL() = QStringList {SQL};
         qSQL->Open();
         const std::int32_t v = (!qSQL->Eof() && qSQL->FieldCount() > 0) ? qSQL->Fields()[0].AsInteger() : 0;
         qSQL->Close();
@@ -439,7 +450,7 @@ bool TDDBVersionBase::ExistDBObject(const QString& Name, TDBObjectTypes Type)
         if (Type != otTable || !IsSQLIdentifier(Name))
             return false;
         try {
-            qSQL->SQL() = QStringList{u"select count(*) cnt from "_s + Name + u" where 1 = 0"_s};
+            qSQL->SQL() = QStringList {u"select count(*) cnt from "_s + Name + u" where 1 = 0"_s};
             qSQL->Open();
             qSQL->Close();
             return true;
@@ -456,7 +467,7 @@ bool TDDBVersionBase::ExistDBTrigger(const QString& Name, const QString& Table)
     const QString sql = Table.isEmpty() ? QString() : FCatalog->TriggerOnTableSelect(Quoted(Name), Quoted(Table));
     if (sql.isEmpty())
         return ExistDBObject(Name, otTrigger);
-    qSQL->SQL() = QStringList{sql};
+    qSQL->SQL() = QStringList {sql};
     qSQL->Open();
     const bool found = !qSQL->Eof() && qSQL->Fields()[0].AsInteger() > 0;
     qSQL->Close();
@@ -468,7 +479,7 @@ bool TDDBVersionBase::ExistField(const QString& Table, const QString& Field)
     const QString sql = FCatalog->FieldCountSelect(Quoted(Table), Quoted(Field));
     if (!sql.isEmpty()) {
         try {
-            qSQL->SQL() = QStringList{sql};
+            qSQL->SQL() = QStringList {sql};
             qSQL->Open();
             const bool found = !qSQL->Eof() && qSQL->Fields()[0].AsInteger() == 1;
             qSQL->Close();
@@ -478,7 +489,7 @@ bool TDDBVersionBase::ExistField(const QString& Table, const QString& Field)
         }
     }
     std::int32_t size = 0;
-    TFieldType type{};
+    TFieldType type {};
     return GetFieldInfo(Table, Field, size, type);
 }
 
@@ -487,7 +498,7 @@ bool TDDBVersionBase::IsTriggerEnabled(const QString& Trigger, const QString& Ta
     const QString sql = FCatalog->TriggerDisabledSelect(Quoted(Trigger), Quoted(Table));
     if (sql.isEmpty())
         return true;
-    qSQL->SQL() = QStringList{sql};
+    qSQL->SQL() = QStringList {sql};
     qSQL->Open();
     const bool enabled = qSQL->Eof() || !qSQL->Fields()[0].AsBoolean();
     qSQL->Close();
@@ -497,11 +508,11 @@ bool TDDBVersionBase::IsTriggerEnabled(const QString& Trigger, const QString& Ta
 bool TDDBVersionBase::GetFieldInfo(const QString& Table, const QString& Field, std::int32_t& Size, TFieldType& DataType)
 {
     Size = 0;
-    DataType = TFieldType{};
+    DataType = TFieldType {};
     if (!IsSQLIdentifier(Table) || !IsSQLIdentifier(Field))
         return false;
     try {
-        qSQL->SQL() = QStringList{u"select "_s + Field + u" from "_s + Table + u" where 1 = 0"_s};
+        qSQL->SQL() = QStringList {u"select "_s + Field + u" from "_s + Table + u" where 1 = 0"_s};
         qSQL->Open();
         if (qSQL->FieldCount() > 0)
             DataType = qSQL->Fields()[0].DataType();
@@ -519,7 +530,7 @@ void TDDBVersionBase::ReadTableIndexes(TArrayDBIndexBuffer& Buffer, const QStrin
     const QString sql = FCatalog->TableIndexesSelect(Quoted(Table), Quoted(Field), SchemaLiteral());
     if (sql.isEmpty())
         return;
-    qSQL->SQL() = QStringList{sql};
+    qSQL->SQL() = QStringList {sql};
     qSQL->Open();
     for (; !qSQL->Eof(); qSQL->Next()) {
         const TFields& f = qSQL->Fields();
@@ -534,13 +545,13 @@ void TDDBVersionBase::ReadTableIndexes(TArrayDBIndexBuffer& Buffer, const QStrin
             entry.FillFactor = f[4].AsInteger();
             Buffer.append(entry);
         }
-        Buffer.last().Fields.append(TDBIndexField{f[5].AsString(), f[6].AsBoolean()});
+        Buffer.last().Fields.append(TDBIndexField {f[5].AsString(), f[6].AsBoolean()});
     }
     qSQL->Close();
 }
 
-std::int32_t TDDBVersionBase::SelectCountByKeys(const QString& Table, const QString& Fields, const QString& SelectExpr,
-                                               const QString& Values)
+std::int32_t TDDBVersionBase::SelectCountByKeys(
+    const QString& Table, const QString& Fields, const QString& SelectExpr, const QString& Values)
 {
     const QStringList fields = Fields.split(u'\t');
     const QStringList values = Values.split(u'\t');
@@ -554,12 +565,12 @@ std::int32_t TDDBVersionBase::SelectCountByKeys(const QString& Table, const QStr
 
 void TDDBVersionBase::GetServerVersion(TServerVersionData& Data)
 {
-    Data = TServerVersionData{};
+    Data = TServerVersionData {};
     Data.DBMS = DbType();
     QString text = u"0.0.0.0"_s;
     const QString sql = FCatalog->ServerVersionSelect();
     if (!sql.isEmpty()) {
-        qSQL->SQL() = QStringList{sql};
+        qSQL->SQL() = QStringList {sql};
         qSQL->Open();
         if (!qSQL->Eof() && qSQL->FieldCount() > 0)
             text = qSQL->Fields()[0].AsString();
@@ -595,7 +606,8 @@ void TDDBVersionBase::CreateOrAlterTrigger(const QString& Trigger, const QString
         return;
     const bool exists = ExistDBTrigger(Trigger, Table);
     const bool enabled = !exists || IsTriggerEnabled(Trigger, Table);
-    RunSQLScript((exists ? u"ALTER"_s : u"CREATE"_s) + u" TRIGGER "_s + DbPreFix() + Trigger + u" ON "_s + Table + u"\r"_s + Body);
+    RunSQLScript((exists ? u"ALTER"_s : u"CREATE"_s) + u" TRIGGER "_s + DbPreFix() + Trigger + u" ON "_s + Table
+        + u"\r"_s + Body);
     if (!enabled)
         RunSQLScript(u"disable trigger "_s + Trigger + u" on "_s + Table);
 }
@@ -629,13 +641,13 @@ void TDDBVersionBase::CreateIndexesFromBuffer(const TArrayDBIndexBuffer& Buffer)
         QStringList columns;
         for (const TDBIndexField& f : e.Fields)
             columns << f.FieldName + (f.IsDesc ? u" DESC"_s : u" ASC"_s);
-        RunSQLScript(u"create"_s + (e.IsUnique ? u" unique "_s : u" "_s) + u"index "_s + e.IndexName + u" on "_s + e.TableName
-                     + u" ("_s + columns.join(u',') + u")"_s + FCatalog->IndexFillFactor(e.FillFactor));
+        RunSQLScript(u"create"_s + (e.IsUnique ? u" unique "_s : u" "_s) + u"index "_s + e.IndexName + u" on "_s
+            + e.TableName + u" ("_s + columns.join(u',') + u")"_s + FCatalog->IndexFillFactor(e.FillFactor));
     }
 }
 
-void TDDBVersionBase::CreateUpdateDefaultFieldConstraint(const QString& Table, const QString& Field,
-                                                         const QString& NewConstraint)
+void TDDBVersionBase::CreateUpdateDefaultFieldConstraint(
+    const QString& Table, const QString& Field, const QString& NewConstraint)
 {
     const QString select = FCatalog->DefaultConstraintSelect(Quoted(Table), Quoted(Field));
     if (select.isEmpty())
@@ -646,7 +658,7 @@ void TDDBVersionBase::CreateUpdateDefaultFieldConstraint(const QString& Table, c
     };
     QString current;
     try {
-        qSQL->SQL() = QStringList{select};
+        qSQL->SQL() = QStringList {select};
         qSQL->Open();
         if (!qSQL->Eof() && qSQL->FieldCount() > 1)
             current = qSQL->Fields()[1].AsString();
@@ -662,7 +674,7 @@ void TDDBVersionBase::CreateUpdateDefaultFieldConstraint(const QString& Table, c
         + NewConstraint + u" FOR "_s + Field;
     try {
         qSQL->SetSQLLogSettings(slsForceSQLLog);
-        qSQL->SQL() = QStringList{batch};
+        qSQL->SQL() = QStringList {batch};
         qSQL->ExecSQL();
     } catch (const std::exception& e) {
         logFailure(e, batch);

@@ -65,20 +65,20 @@ std::int32_t SchemaStepNumber(const QString& Name);
 
 // How a statement's failure counts for its step.
 enum TStatementFailure {
-    sfStopStep,    // the step fails: the upgrade stops and the step's number is not stored
+    sfStopStep,  // the step fails: the upgrade stops and the step's number is not stored
     sfLogAndGoOn,  // logged and passed over (a change made without testing first, which
                    // fails when it is there already)
 };
 
 // The outcome of a schema check.
 enum class TSchemaCheckResult {
-    scCurrent,        // the database was at the program's version
-    scUpgraded,       // every missing step ran
-    scLocked,         // another program is upgrading the database
+    scCurrent,  // the database was at the program's version
+    scUpgraded,  // every missing step ran
+    scLocked,  // another program is upgrading the database
     scScriptWritten,  // the login may not change the schema: dbupdates.txt was written
-    scStepFailed,     // a step failed; the version stays at the last step that succeeded
-    scTooOld,         // the database is older than the oldest version the steps start from
-    scError,          // the check itself failed (lock, script file, version read)
+    scStepFailed,  // a step failed; the version stays at the last step that succeeded
+    scTooOld,  // the database is older than the oldest version the steps start from
+    scError,  // the check itself failed (lock, script file, version read)
 };
 
 // The schema version engine: reads the stored schema version (Parameter MANDANT/VERSION/
@@ -110,8 +110,8 @@ public:
     // The one road by which steps send schema statements. Without the right to change the
     // schema the statement is collected. A failure is logged with the version and the
     // statement; with sfStopStep it also fails the running step (never raises).
-    void RunSQLScript(const QString& Script, TSQLLogSettings LogSettings = slsForceSQLLog,
-                      TStatementFailure OnFailure = sfStopStep);
+    void RunSQLScript(
+        const QString& Script, TSQLLogSettings LogSettings = slsForceSQLLog, TStatementFailure OnFailure = sfStopStep);
 
     // Catalogue tests -----------------------------------------------------------------------
     bool ExistDBObject(const QString& Name, TDBObjectTypes Type);
@@ -125,8 +125,8 @@ public:
     void ReadTableIndexes(TArrayDBIndexBuffer& Buffer, const QString& Table, const QString& Field);
     // TAB-separated columns and values; with SelectExpr its value in the first matching
     // row, else 1 when a row matches, 0 otherwise.
-    std::int32_t SelectCountByKeys(const QString& Table, const QString& Fields, const QString& SelectExpr,
-                                   const QString& Values);
+    std::int32_t SelectCountByKeys(
+        const QString& Table, const QString& Fields, const QString& SelectExpr, const QString& Values);
     // First column of the first row as integer; 0 on any failure or without a row.
     std::int32_t SelectInteger(const QString& SQL);
     void GetServerVersion(TServerVersionData& Data);

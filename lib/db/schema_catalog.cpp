@@ -96,7 +96,8 @@ public:
                u"(select name from sys.columns where object_id = object_id("_s
             + Table
             + u") and column_id = c.column_id) as colname, is_descending_key\r\n"
-              u"from sys.indexes x left join sys.index_columns c on x.object_id = c.object_id and x.index_id = c.index_id\r\n"
+              u"from sys.indexes x left join sys.index_columns c on x.object_id = c.object_id and x.index_id = "
+              u"c.index_id\r\n"
               u"where x.index_id in ( select index_id from sys.index_columns a inner join\r\n"
               u"                             (select * from sys.columns where object_id = object_id("_s
             + Table + u") and name = "_s + Field
@@ -111,7 +112,10 @@ public:
                u"where default_object_id <> 0 and Name = "_s
             + Field + u" and object_name(object_id) = "_s + Table;
     }
-    QString ServerVersionSelect() const override { return u"select SERVERPROPERTY('ProductVersion') AS ProductVersion"_s; }
+    QString ServerVersionSelect() const override
+    {
+        return u"select SERVERPROPERTY('ProductVersion') AS ProductVersion"_s;
+    }
     bool TransactionalDDL() const override { return true; }
 };
 

@@ -40,8 +40,8 @@ public:
     // Catalogue -------------------------------------------------------------------------
     // The count query of ExistDBObject for a name (already a literal) in the schema
     // SchemaLiteral; empty when the kind cannot tell (the object counts as absent).
-    virtual QString ExistObjectSelect(const QString& NameLiteral, TDBObjectTypes Type,
-                                      const QString& SchemaLiteral) const = 0;
+    virtual QString ExistObjectSelect(
+        const QString& NameLiteral, TDBObjectTypes Type, const QString& SchemaLiteral) const = 0;
     // The count the query must give for the object to exist (exactly one on the servers).
     virtual bool CountMeansExists(int Count) const { return Count == 1; }
     // The select whose first column is 1 when the login may change the schema; empty:

@@ -6,6 +6,7 @@
 #include "error_log.h"
 #include "exceptions.h"
 #include "msg_dlg.h"
+#include "msg_table.h"
 #include "prompt.h"
 #include "query_x.h"
 #include "settings.h"
@@ -60,9 +61,10 @@ TStartEnvironment TStartEnvironment::FromProcess()
 }
 
 TDStartDB::TDStartDB(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, TStartEnvironment Env)
-    : FDB(DB), FPara(Para), FEnv(std::move(Env))
+    : FDB(DB)
+    , FPara(Para)
+    , FEnv(std::move(Env))
 {
-    LoadMessages();
     for (const QString& ip : FEnv.IPs.split(u',', Qt::SkipEmptyParts))
         FOwnIPs += u"("_s + ip.trimmed() + u")"_s;
     VDBVersion = std::make_unique<TDDBVersionBase>(DB, Para, std::move(Steps));
@@ -74,7 +76,7 @@ TDStartDB::TDStartDB(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, TSta
 
 TDStartDB::~TDStartDB() = default;
 
-void TDStartDB::LoadMessages()
+void TStartDBTexts::LoadMessages()
 {
     IMsgBase* m = MsgBase();
     m->XMsgStr(8, 1, u"database connection basemessages"_s);
@@ -84,14 +86,19 @@ void TDStartDB::LoadMessages()
     StrUpdateDa1 = m->XMsgStr(8, 5, u"A software update exists on ftp-server!"_s);
     StrUpdateDa2 = m->XMsgStr(8, 6, u"Do you want to update your application?"_s);
     StrVersionToOld = m->XMsgStr(8, 23, u"Version to old, please run kivorellan or install a newer software version"_s);
-    StrDBUpdateRunning =
-        m->XMsgStr(8, 27, u"Database update running. Please start application in a few minutes again."_s);
-    StrVersionToNew = m->XMsgStr(
-        8, 28, u"This application version is not approved to run on this database.\\nPlease contact your administrator"_s);
+    StrDBUpdateRunning
+        = m->XMsgStr(8, 27, u"Database update running. Please start application in a few minutes again."_s);
+    StrVersionToNew = m->XMsgStr(8, 28,
+        u"This application version is not approved to run on this database.\\nPlease contact your administrator"_s);
     StrAskApproved = m->XMsgStr(8, 29,
-                                u"You have the user permission to use this version.\\nBe carefully, when you save date "
-                                u"with this version.\\nThis can create productive problems"_s);
+        u"You have the user permission to use this version.\\nBe carefully, when you save date "
+        u"with this version.\\nThis can create productive problems"_s);
     StrNotRegistered = m->XMsgStr(8, 30, u"Not registered version is running! (Exe-Name: %s)"_s);
+}
+
+void RegisterStartDBMessages()
+{
+    RegisterMsgClass<TStartDBTexts>(u"TDStartDB"_s);
 }
 
 TDateTimeEx TDStartDB::NowEx() const
@@ -110,7 +117,7 @@ void TDStartDB::PreloadCache()
     const QString exe = FEnv.ExeFileName;
     const QString client = FEnv.ComputerName;
     const QString clientExe = client + u"-"_s + exe;
-    const QList<QStringList> rows{
+    const QList<QStringList> rows {
         {u"Mandant"_s, u"Datenbank"_s, u"Mainlang"_s, u"Langs"_s, u"Dbhinweis"_s, u"Langselect"_s, u"Multilanguage"_s},
         {u"Mandant"_s, u"Minversion"_s, exe},
         {u"Mandant"_s, u"Maxversion"_s, exe},
@@ -125,7 +132,7 @@ void TDStartDB::PreloadCache()
         {u"Mandant"_s, u"Runningversion"_s, clientExe},
         {u"Mandant"_s, u"Palette"_s, u"Bid-range"_s},
         {u"Mandant"_s, u"Stamm"_s, u"Defaultkennung"_s, u"Editnextprdat"_s, u"Allowbctypeinfo"_s, u"Forcebidccode"_s,
-         u"Bidcheckdigitseparators"_s, u"Bidccodeseparator"_s, u"Longhersnr"_s, u"Longcylhersnr"_s},
+            u"Bidcheckdigitseparators"_s, u"Bidccodeseparator"_s, u"Longhersnr"_s, u"Longcylhersnr"_s},
     };
     const TSQLDialect& d = VDBVersion->Query().Dialect();
     QStringList parts;
@@ -165,20 +172,21 @@ void TDStartDB::StoreRunInfo(int VersionsNr)
         q.SetSQLLogSettings(slsProhibitSQLLog);
         TDBConnection* c = q.Connection();
         const int n = c->Execute(u"update SysRunInfo set yi_LogonCount = yi_LogonCount + 1, yi_LastLogonUTC = "_s + utc
-                                     + u" where "_s + keys,
-                                 {}, nullptr);
+                + u" where "_s + keys,
+            {}, nullptr);
         if (n == 0) {
             const QString verStr = VersionsNr == 0 ? u"Unknown"_s : GetVersionStrWithBuild();
-            c->Execute(u"insert into SysRunInfo (yi_Year, yi_Month, yi_LogonCount, yi_LastLogonUTC, yi_DBServer, yi_DBName, "
-                       u"yi_ClientName, yi_PCName, yi_SessionName, yi_Application, yi_AppVerNo, yi_AppVerStr, yi_Windows, "
-                       u"yi_UserName, yi_TimeZone) values ("_s
-                           + QString::number(y) + u", "_s + QString::number(m) + u", 1, "_s + utc + u", "_s + text(server, 128)
-                           + u", "_s + text(FDB.GetDBName(), 128) + u", "_s + text(XGetEnv(u"CLIENTNAME"_s), 64) + u", "_s
-                           + text(XGetComputerName(), 64) + u", "_s + text(XGetEnv(u"SESSIONNAME"_s), 64) + u", "_s
-                           + text(FEnv.ExeFileName, 255) + u", "_s + QString::number(VersionsNr == 0 ? 10000 : VersionsNr)
-                           + u", "_s + text(verStr, 50) + u", "_s + text(TSysInfo().FProductName, 100) + u", "_s
-                           + text(FEnv.UserName, 64) + u", "_s + QString::number(TSysInfo::GetTimeZoneOffset()) + u")"_s,
-                       {}, nullptr);
+            c->Execute(
+                u"insert into SysRunInfo (yi_Year, yi_Month, yi_LogonCount, yi_LastLogonUTC, yi_DBServer, yi_DBName, "
+                u"yi_ClientName, yi_PCName, yi_SessionName, yi_Application, yi_AppVerNo, yi_AppVerStr, yi_Windows, "
+                u"yi_UserName, yi_TimeZone) values ("_s
+                    + QString::number(y) + u", "_s + QString::number(m) + u", 1, "_s + utc + u", "_s + text(server, 128)
+                    + u", "_s + text(FDB.GetDBName(), 128) + u", "_s + text(XGetEnv(u"CLIENTNAME"_s), 64) + u", "_s
+                    + text(XGetComputerName(), 64) + u", "_s + text(XGetEnv(u"SESSIONNAME"_s), 64) + u", "_s
+                    + text(FEnv.ExeFileName, 255) + u", "_s + QString::number(VersionsNr == 0 ? 10000 : VersionsNr)
+                    + u", "_s + text(verStr, 50) + u", "_s + text(TSysInfo().FProductName, 100) + u", "_s
+                    + text(FEnv.UserName, 64) + u", "_s + QString::number(TSysInfo::GetTimeZoneOffset()) + u")"_s,
+                {}, nullptr);
         }
         q.SetSQLLogSettings(before);
     } catch (const std::exception& e) {
@@ -216,7 +224,7 @@ QStringList TDStartDB::KivorellanIni() const
     QString folder = QDir::toNativeSeparators(FEnv.ProgramFolder);
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
-    return QStringList{
+    return QStringList {
         u"[KIVORELLAN]"_s,
         u"FTPSERVER="_s + FPara.GetString(KMandant, KVersion, u"FTPSERVER"_s),
         u"USER="_s + FPara.GetString(KMandant, KVersion, u"DOWNLOADUSER"_s, u"plavrik"_s),
@@ -246,7 +254,7 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
     // 1-2: the approved version, and whether only approved programs may run.
     const int approved = FPara.GetInteger(KMandant, KVersion, exe, 0);
     if (approved == 0 && RequireRegisteredVersion && !FPara.GetString(KMandant, KVersion, u"EXECONTROL"_s).isEmpty()) {
-        Stop(QString(StrNotRegistered).replace(u"%s"_s, exe), UserPrompt, mtConfirmation);
+        Stop(QString(FTexts.StrNotRegistered).replace(u"%s"_s, exe), UserPrompt, mtConfirmation);
         return;
     }
     // 3: the limits.
@@ -294,16 +302,19 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
         if (!WriteKivorellanIni(error)) {
             // Without the hand-over file the program cannot update itself; it runs on, and the
             // version and schema checks below still decide whether it may.
-            Announce(StrUpdateBereit1 + u"\r"_s + StrUpdateBereit2 + error + u"\r"_s + StrUpDateBereit3, true, mtError);
+            Announce(
+                FTexts.StrUpdateBereit1 + u"\r"_s + FTexts.StrUpdateBereit2 + error + u"\r"_s + FTexts.StrUpDateBereit3,
+                true, mtError);
         } else {
             const QString server = FPara.GetString(KMandant, KVersion, u"FTPSERVER"_s);
             const QString updater = UpdaterPath();
             if (!server.isEmpty() && QFileInfo::exists(updater)) {
                 bool yes = true;
                 if (UserPrompt)
-                    yes = PromptOr(FEnv.Prompt)->MessageDlg(MessageDlgRequest(
-                              StrUpdateDa1 + u"\r"_s + u"Ftp-Server:"_s + server + u"\r"_s + StrUpdateDa2, mtConfirmation,
-                              MsgDlgBtn(mbYes) | MsgDlgBtn(mbNo), 0, nullptr))
+                    yes = PromptOr(FEnv.Prompt)
+                              ->MessageDlg(MessageDlgRequest(FTexts.StrUpdateDa1 + u"\r"_s + u"Ftp-Server:"_s + server
+                                      + u"\r"_s + FTexts.StrUpdateDa2,
+                                  mtConfirmation, MsgDlgBtn(mbYes) | MsgDlgBtn(mbNo), 0, nullptr))
                         == mrYes;
                 if (yes) {
                     if (FEnv.StartProcess && FEnv.StartProcess(updater, {u"/b"_s}, FEnv.ProgramFolder)) {
@@ -311,8 +322,9 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
                         FProgrammEnde = true;
                         return;
                     }
-                    Announce(StrUpdateBereit1 + u"\r"_s + StrUpdateBereit2 + u" "_s + QDir::toNativeSeparators(updater),
-                             UserPrompt, mtError);
+                    Announce(FTexts.StrUpdateBereit1 + u"\r"_s + FTexts.StrUpdateBereit2 + u" "_s
+                            + QDir::toNativeSeparators(updater),
+                        UserPrompt, mtError);
                 }
             }
         }
@@ -321,7 +333,7 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
     // 9: a version that is not approved yet runs only when a user with the right confirms.
     if (VersionsNr > maxVersion || fileDate > maxDate) {
         if (!(FEnv.ConfirmNewVersion && FEnv.ConfirmNewVersion(VersionsNr))) {
-            ToErrorLog(StrVersionToNew);
+            ToErrorLog(FTexts.StrVersionToNew);
             FProgrammEnde = true;
             return;
         }
@@ -332,13 +344,13 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
     if (!engine.CheckDatabaseVersion(Splash)) {
         const TSchemaCheckResult r = engine.LastResult();
         const bool busy = r == TSchemaCheckResult::scLocked || r == TSchemaCheckResult::scScriptWritten;
-        Stop(busy ? StrDBUpdateRunning : engine.LastMessage(), UserPrompt, busy ? mtInformation : mtError);
+        Stop(busy ? FTexts.StrDBUpdateRunning : engine.LastMessage(), UserPrompt, busy ? mtInformation : mtError);
         return;
     }
 
     // 11: the lowest version allowed.
     if (VersionsNr < minVersion && ParamStrFind(u"RUNOLD"_s) < 0)
-        Stop(StrVersionToOld, UserPrompt, mtConfirmation);
+        Stop(FTexts.StrVersionToOld, UserPrompt, mtConfirmation);
 }
 
 QString TDStartDB::CheckProgVersion(int VersionsNr, const QString& ExeName, const QString& Client)
@@ -347,7 +359,7 @@ QString TDStartDB::CheckProgVersion(int VersionsNr, const QString& ExeName, cons
 }
 
 QString TDStartDB::CheckProgVersion(int VersionsNr, const QString& ExeName, const QString& Client,
-                                    const TDateTimeEx& Time, const QString& OwnIps, bool ReturnFTP)
+    const TDateTimeEx& Time, const QString& OwnIps, bool ReturnFTP)
 {
     QString result;
     try {
@@ -356,17 +368,19 @@ QString TDStartDB::CheckProgVersion(int VersionsNr, const QString& ExeName, cons
             const QString key = Stripped(Client) + u"-"_s + ExeName;
             bool due = false;
             try {
-                const TDateTimeEx updateTime =
-                    FPara.GetDateTimeExFixFormat(KMandant, KVersion, u"UPDATE-"_s + ExeName, TDateTimeEx());
-                const TDateTimeEx lastUpdate = FPara.GetDateTimeExFixFormat(KMandant, u"LASTUPDATE"_s, key, TDateTimeEx());
+                const TDateTimeEx updateTime
+                    = FPara.GetDateTimeExFixFormat(KMandant, KVersion, u"UPDATE-"_s + ExeName, TDateTimeEx());
+                const TDateTimeEx lastUpdate
+                    = FPara.GetDateTimeExFixFormat(KMandant, u"LASTUPDATE"_s, key, TDateTimeEx());
                 due = updateTime.Assigned() && (!lastUpdate.Assigned() || lastUpdate < updateTime);
             } catch (const std::exception&) {
                 due = false;
             }
             FPara.XSetDateTimeExFixFormat(KMandant, u"LASTLOGIN"_s, key, Time, false);
             if (due || older) {
-                ToErrorLog(u"Kivorellan:"_s + ExeName + u","_s + QString::number(VersionsNr) + u","_s + Client + u","_s + OwnIps,
-                           LOG_INFO);
+                ToErrorLog(u"Kivorellan:"_s + ExeName + u","_s + QString::number(VersionsNr) + u","_s + Client + u","_s
+                        + OwnIps,
+                    LOG_INFO);
                 if (ReturnFTP) {
                     // The download password stays in the database: a terminal asks over an
                     // unauthenticated connection, so the answer names server and user only.

@@ -20,20 +20,21 @@ class TDMPara;
 // What the start-up checks need of the running program and this computer. FromProcess
 // fills it from the process; tests give their own.
 struct TStartEnvironment {
-    QString ExeFileName;    // the program file's name ("vodivur"), the key of its version rows
+    QString ExeFileName;  // the program file's name ("vodivur"), the key of its version rows
     QString ProgramFolder;  // with a trailing separator; kivorellan.ini is written there
     TDateTime ExeFileDate = 0;  // 0: unknown
-    QString ComputerName;   // the computer the user sits at (the client in a remote session)
-    QString UserName;       // the account the program runs as
-    QString IPs;            // this computer's addresses, comma-separated
-    int VersionNr = 0;      // major, minor (2 digits), release (2 digits): 5.3.12 is 50312; 0: unknown
+    QString ComputerName;  // the computer the user sits at (the client in a remote session)
+    QString UserName;  // the account the program runs as
+    QString IPs;  // this computer's addresses, comma-separated
+    int VersionNr = 0;  // major, minor (2 digits), release (2 digits): 5.3.12 is 50312; 0: unknown
     // The updater, started with "/b" (empty: setting "Updater/Path", default the program
     // folder + "kivorellan").
     QString UpdaterPath;
     // Current local time with this computer's offset.
     std::function<TDateTimeEx()> Now;
     // Starts a program with an argument list (never through a shell); false when it did not start.
-    std::function<bool(const QString& Program, const QStringList& Arguments, const QString& WorkingFolder)> StartProcess;
+    std::function<bool(const QString& Program, const QStringList& Arguments, const QString& WorkingFolder)>
+        StartProcess;
     // The confirmation that a user with the right SYSTEM / ALLOW-USE-NEWVERSION lets a
     // version run that is not approved for the database (the confirmation window of the
     // program's user interface); none: not confirmed.
@@ -44,20 +45,34 @@ struct TStartEnvironment {
     static TStartEnvironment FromProcess();
 };
 
+// The texts of the start-up checks (message group 8).
+class TStartDBTexts : public IMsgTrans {
+public:
+    TStartDBTexts() { LoadMessages(); }
+    void LoadMessages() override;
+
+    QString StrUpdateBereit1, StrUpdateBereit2, StrUpDateBereit3, StrUpdateDa1, StrUpdateDa2, StrVersionToOld,
+        StrVersionToNew, StrAskApproved, StrDBUpdateRunning, StrNotRegistered;
+};
+
+// Registers the texts of the start-up checks for the collection of all texts (from the
+// program's start-up list); the collection needs no database for them.
+void RegisterStartDBMessages();
+
 // The start-up checks of every database program: the program version approved for the
 // database, the hand-over to the updater, the confirmation of a version not approved yet,
 // the schema check, and the minimum version; on the way it records which computer, user
 // and version ran against the database. It also answers the version questions of remote
 // clients (CheckProgVersion) and owns the schema engine.
-class TDStartDB : public IMsgTrans {
+class TDStartDB {
 public:
     // Steps: the full list of schema steps of the programs.
     TDStartDB(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, TStartEnvironment Env);
-    ~TDStartDB() override;
+    ~TDStartDB();
     TDStartDB(const TDStartDB&) = delete;
     TDStartDB& operator=(const TDStartDB&) = delete;
 
-    void LoadMessages() override;
+    void LoadMessages() { FTexts.LoadMessages(); }
 
     // The start-up decision. UserPrompt: messages as dialogs, else as log lines. Afterwards
     // the caller reads ProgrammEnde and, when it is set, ends the program at once.
@@ -68,7 +83,7 @@ public:
     // sent: the client takes it from its own configuration), else HTTPSERVER + "/" + ExeName.
     QString CheckProgVersion(int VersionsNr, const QString& ExeName, const QString& Client);
     QString CheckProgVersion(int VersionsNr, const QString& ExeName, const QString& Client, const TDateTimeEx& Time,
-                             const QString& OwnIps, bool ReturnFTP);
+        const QString& OwnIps, bool ReturnFTP);
 
     // True when this computer runs ExeName for the first time in a new major/minor version
     // (and records that version).
@@ -101,8 +116,7 @@ private:
     std::unique_ptr<TDDBVersionBase> VDBVersion;
     bool FProgrammEnde = false;
     QString FOwnIPs;
-    QString StrUpdateBereit1, StrUpdateBereit2, StrUpDateBereit3, StrUpdateDa1, StrUpdateDa2, StrVersionToOld,
-        StrVersionToNew, StrAskApproved, StrDBUpdateRunning, StrNotRegistered;
+    TStartDBTexts FTexts;
 };
 
 #endif

@@ -21,14 +21,14 @@ class TStepHook : public IUpdateInfo {
 public:
     std::function<void(const QString&)> OnStep;
     QStringList Steps;
-    void AddSteps(int) override {}
+    void AddSteps(int) override { }
     void Step(const QString& Text) override
     {
         Steps << Text;
         if (OnStep)
             OnStep(Text);
     }
-    void UpdateText(const QString&) override {}
+    void UpdateText(const QString&) override { }
 };
 
 }  // namespace
@@ -54,16 +54,17 @@ protected:
     // the stored version and the lock flag as it found them.
     QList<TSchemaStep> Steps(int UpTo = 8)
     {
-        QList<TSchemaStep> steps{
-            SchemaStepSQL(u"UpdateTestTo_5"_s, {{SQL_SQLITE, {u"create table T5 (a int)"_s}},
-                                                {SQL_MYSQL, {u"create table T5 (a int)"_s}}}),
-            TSchemaStep{u"UpdateTestTo_6"_s,
-                        [](TDDBVersionBase& E) {
-                            if (!E.ExistField(u"T5"_s, u"b"_s))
-                                E.RunSQLScript(u"alter table T5 add b "_s + E.VarChar(20));
-                        }},
-            TSchemaStep{u"UpdateTestTo_7"_s, [](TDDBVersionBase& E) { E.RunSQLScript(u"create table T7 (c int)"_s); }},
-            TSchemaStep{u"UpdateTestTo_8"_s, [](TDDBVersionBase& E) { E.RunSQLScript(u"insert into T7 (c) values (8)"_s); }},
+        QList<TSchemaStep> steps {
+            SchemaStepSQL(u"UpdateTestTo_5"_s,
+                {{SQL_SQLITE, {u"create table T5 (a int)"_s}}, {SQL_MYSQL, {u"create table T5 (a int)"_s}}}),
+            TSchemaStep {u"UpdateTestTo_6"_s,
+                [](TDDBVersionBase& E) {
+                    if (!E.ExistField(u"T5"_s, u"b"_s))
+                        E.RunSQLScript(u"alter table T5 add b "_s + E.VarChar(20));
+                }},
+            TSchemaStep {u"UpdateTestTo_7"_s, [](TDDBVersionBase& E) { E.RunSQLScript(u"create table T7 (c int)"_s); }},
+            TSchemaStep {
+                u"UpdateTestTo_8"_s, [](TDDBVersionBase& E) { E.RunSQLScript(u"insert into T7 (c) values (8)"_s); }},
         };
         QList<TSchemaStep> result;
         for (TSchemaStep& s : steps) {
@@ -91,16 +92,20 @@ protected:
 
     QString Stored(const QString& Key, const QString& Column = u"Wert"_s) const
     {
-        return Scalar(u"select "_s + Column + u" from Parameter where Abschnitt = 'Version' and Schluessel = '"_s + Key + u"'"_s);
+        return Scalar(
+            u"select "_s + Column + u" from Parameter where Abschnitt = 'Version' and Schluessel = '"_s + Key + u"'"_s);
     }
     int StoredVersion() const { return Stored(u"CURRENTDB"_s).toInt(); }
-    void SetStoredVersion(int V) { ASSERT_TRUE(FPara->XSetInteger(u"MANDANT"_s, u"VERSION"_s, u"CURRENTDB"_s, V, false)); }
+    void SetStoredVersion(int V)
+    {
+        ASSERT_TRUE(FPara->XSetInteger(u"MANDANT"_s, u"VERSION"_s, u"CURRENTDB"_s, V, false));
+    }
     void SetLockRow(const QString& Wert, const QString& ChangeDate)
     {
         Exec(u"delete from Parameter where Schluessel = 'Updaterunning'"_s);
         Exec(u"insert into Parameter (Klasse, Abschnitt, Schluessel, Wert, ChangeDate, Mandant) values "
              u"('Mandant', 'Version', 'Updaterunning', '"_s
-             + Wert + u"', "_s + ChangeDate + u", 0)"_s);
+            + Wert + u"', "_s + ChangeDate + u", 0)"_s);
     }
     QString Literal(TDateTime T) const
     {
@@ -188,7 +193,7 @@ TEST_P(DBVersionTest, DatabaseOlderThanTheFirstStepIsNotTouched)
 TEST_P(DBVersionTest, FailingStepStopsTheUpgradeAtTheLastStepThatSucceeded)
 {
     // A failing statement, and an error raised by the step itself.
-    const QList<std::function<void(TDDBVersionBase&)>> failures{
+    const QList<std::function<void(TDDBVersionBase&)>> failures {
         [](TDDBVersionBase& E) {
             E.RunSQLScript(u"create table T6 (x int)"_s);
             E.RunSQLScript(u"alter table NoSuchTable add y int"_s);
@@ -211,7 +216,7 @@ TEST_P(DBVersionTest, FailingStepStopsTheUpgradeAtTheLastStepThatSucceeded)
         EXPECT_FALSE(engine->CheckDatabaseVersion());
         EXPECT_EQ(engine->LastResult(), TSchemaCheckResult::scStepFailed);
         EXPECT_TRUE(engine->LastMessage().contains(u"UpdateTestTo_6"_s)) << engine->LastMessage().toStdString();
-        EXPECT_EQ(FRan, std::vector<int>{5});
+        EXPECT_EQ(FRan, std::vector<int> {5});
         EXPECT_EQ(StoredVersion(), 5);
         EXPECT_EQ(engine->DataBaseVersion(), 5);
         EXPECT_EQ(Stored(u"Updaterunning"_s), u"0"_s);
@@ -224,7 +229,7 @@ TEST_P(DBVersionTest, FailingStepStopsTheUpgradeAtTheLastStepThatSucceeded)
         Exec(u"drop table if exists T6"_s);
         auto again = Engine(Steps());
         EXPECT_TRUE(again->CheckDatabaseVersion()) << again->LastMessage().toStdString();
-        EXPECT_EQ(FRan, (std::vector<int>{6, 7, 8}));
+        EXPECT_EQ(FRan, (std::vector<int> {6, 7, 8}));
         EXPECT_EQ(StoredVersion(), 8);
     }
 }
@@ -260,7 +265,7 @@ TEST_P(DBVersionTest, SecondProgramRefusesWhileTheFirstUpgrades)
         if (!Text.endsWith(u"6"_s))
             return;
         // The second program starts while the first is between steps 5 and 6.
-        QList<TSchemaStep> steps{TSchemaStep{u"UpdateTestTo_8"_s, [&](TDDBVersionBase&) { otherRan.push_back(8); }}};
+        QList<TSchemaStep> steps {TSchemaStep {u"UpdateTestTo_8"_s, [&](TDDBVersionBase&) { otherRan.push_back(8); }}};
         TDDBVersionBase other(*otherDB, otherPara, steps, 4);
         ++checks;
         EXPECT_FALSE(other.CheckDatabaseVersion());
@@ -272,12 +277,12 @@ TEST_P(DBVersionTest, SecondProgramRefusesWhileTheFirstUpgrades)
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(seen, TSchemaCheckResult::scLocked);
     EXPECT_TRUE(otherRan.empty());
-    EXPECT_EQ(FRan, (std::vector<int>{5, 6, 7, 8}));
+    EXPECT_EQ(FRan, (std::vector<int> {5, 6, 7, 8}));
     EXPECT_EQ(Stored(u"Updaterunning"_s), u"0"_s);
 
     // Once the first is done, the second finds the database current.
     otherPara.ClearCache();
-    TDDBVersionBase later(*otherDB, otherPara, {TSchemaStep{u"UpdateTestTo_8"_s, {}}}, 4);
+    TDDBVersionBase later(*otherDB, otherPara, {TSchemaStep {u"UpdateTestTo_8"_s, {}}}, 4);
     EXPECT_TRUE(later.CheckDatabaseVersion());
     EXPECT_EQ(later.LastResult(), TSchemaCheckResult::scCurrent);
 }
@@ -309,15 +314,15 @@ TEST_P(DBVersionTest, LockIsTakenOverOnlyWhenItsStampIsOlderThanTheTimeout)
         engine->SetClock([now] { return now; });
         EXPECT_EQ(engine->CheckDatabaseVersion(), c.TakenOver);
         if (c.TakenOver) {
-            EXPECT_EQ(FRan, (std::vector<int>{7, 8}));
+            EXPECT_EQ(FRan, (std::vector<int> {7, 8}));
             EXPECT_EQ(Stored(u"Updaterunning"_s), u"0"_s);
         } else {
             EXPECT_EQ(engine->LastResult(), TSchemaCheckResult::scLocked);
             EXPECT_TRUE(FRan.empty());
             EXPECT_EQ(Stored(u"Updaterunning"_s), u"1"_s);
             EXPECT_EQ(Scalar(u"select count(*) from Parameter where Schluessel = 'Updaterunning' and ChangeDate = "_s
-                             + Literal(c.Stamp)),
-                      u"1"_s)
+                          + Literal(c.Stamp)),
+                u"1"_s)
                 << "the stamp stays as it was";
         }
         Exec(u"drop table T5"_s);
@@ -343,10 +348,11 @@ TEST_P(DBVersionTest, LockTakenOverDuringTheRunStopsItAndIsNotCleared)
     EXPECT_EQ(engine->LastResult(), TSchemaCheckResult::scStepFailed);
     EXPECT_TRUE(engine->LastMessage().contains(u"taken over"_s)) << engine->LastMessage().toStdString();
     EXPECT_EQ(StoredVersion(), 5);
-    EXPECT_EQ(FRan, (std::vector<int>{5, 6}));
+    EXPECT_EQ(FRan, (std::vector<int> {5, 6}));
     EXPECT_EQ(Stored(u"Updaterunning"_s), u"1"_s) << "the other program's lock stays";
-    EXPECT_EQ(Scalar(u"select count(*) from Parameter where Schluessel = 'Updaterunning' and ChangeDate = "_s + otherStamp),
-              u"1"_s);
+    EXPECT_EQ(
+        Scalar(u"select count(*) from Parameter where Schluessel = 'Updaterunning' and ChangeDate = "_s + otherStamp),
+        u"1"_s);
 }
 
 TEST_P(DBVersionTest, WithoutTheRightTheStatementsGoToTheScript)
@@ -359,26 +365,28 @@ TEST_P(DBVersionTest, WithoutTheRightTheStatementsGoToTheScript)
     TStepHook hook;
     EXPECT_FALSE(engine->CheckDatabaseVersion(&hook));
     EXPECT_EQ(engine->LastResult(), TSchemaCheckResult::scScriptWritten);
-    EXPECT_EQ(FRan, (std::vector<int>{6, 7, 8}));
-    EXPECT_EQ(FVersionSeen, (std::vector<int>{5, 5, 5})) << "no version is stored for statements that did not run";
-    EXPECT_EQ(FLockSeen, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(FRan, (std::vector<int> {6, 7, 8}));
+    EXPECT_EQ(FVersionSeen, (std::vector<int> {5, 5, 5})) << "no version is stored for statements that did not run";
+    EXPECT_EQ(FLockSeen, (std::vector<bool> {false, false, false}));
     EXPECT_EQ(StoredVersion(), 5);
     EXPECT_FALSE(TableExists(u"T7"_s));
     EXPECT_EQ(hook.Steps.last(), u"No database permission for updating database to version 8!"_s);
 
     const QString script = TLogFolder::Text(QDir(FScriptDir.path()).filePath(u"dbupdates.txt"_s));
     const QString type = engine->VarChar(20);
-    EXPECT_EQ(script, u"alter table T5 add b "_s + type + u"\r\nGO\r\n\r\n"_s
-                          u"create table T7 (c int)\r\nGO\r\n\r\n"
-                          u"insert into T7 (c) values (8)\r\nGO\r\n\r\n"
-                          u"update parameter set Wert = '8' where Klasse = 'Mandant' and Abschnitt = 'Version' and "
-                          u"Schluessel = 'CURRENTDB'\r\nGO\r\n"_s);
+    EXPECT_EQ(script,
+        u"alter table T5 add b "_s + type
+            + u"\r\nGO\r\n\r\n"_s
+              u"create table T7 (c int)\r\nGO\r\n\r\n"
+              u"insert into T7 (c) values (8)\r\nGO\r\n\r\n"
+              u"update parameter set Wert = '8' where Klasse = 'Mandant' and Abschnitt = 'Version' and "
+              u"Schluessel = 'CURRENTDB'\r\nGO\r\n"_s);
 }
 
 TEST_P(DBVersionTest, WithoutTheRightStepsThatSendNothingRaiseTheVersion)
 {
     SetStoredVersion(6);
-    auto engine = Engine({TSchemaStep{u"UpdateTestTo_7"_s, {}}, TSchemaStep{u"UpdateTestTo_8"_s, {}}});
+    auto engine = Engine({TSchemaStep {u"UpdateTestTo_7"_s, {}}, TSchemaStep {u"UpdateTestTo_8"_s, {}}});
     engine->SetCanModifyOverride(false);
     EXPECT_TRUE(engine->CheckDatabaseVersion());
     EXPECT_EQ(StoredVersion(), 8);
@@ -418,10 +426,10 @@ TEST_P(DBVersionTest, CatalogueTests)
 
 TEST_P(DBVersionTest, StepListIsOrderedByNumber)
 {
-    auto engine = Engine({TSchemaStep{u"UpdatePlavrikto_100"_s, {}}, TSchemaStep{u"UpdatePlavrikto_99"_s, {}},
-                          TSchemaStep{u"UpdatePlavrikTo_8"_s, {}}, TSchemaStep{u"Helper_12"_s, {}}});
+    auto engine = Engine({TSchemaStep {u"UpdatePlavrikto_100"_s, {}}, TSchemaStep {u"UpdatePlavrikto_99"_s, {}},
+        TSchemaStep {u"UpdatePlavrikTo_8"_s, {}}, TSchemaStep {u"Helper_12"_s, {}}});
     EXPECT_EQ(engine->StepList(),
-              (QStringList{u"   8\tUpdatePlavrikTo_8"_s, u"  99\tUpdatePlavrikto_99"_s, u" 100\tUpdatePlavrikto_100"_s}));
+        (QStringList {u"   8\tUpdatePlavrikTo_8"_s, u"  99\tUpdatePlavrikto_99"_s, u" 100\tUpdatePlavrikto_100"_s}));
     EXPECT_EQ(engine->CurrentDBVersion(), 100);
 }
 
@@ -439,12 +447,14 @@ TEST(SchemaCatalogSQL, TypeNamesAndIndexFormsPerKind)
         const char16_t* Prefix;
     };
     const TCase cases[] = {
-        {SQL_MSSQL, u"th_ID int IDENTITY (1, 1) NOT NULL ,", u"numeric (10,2)", u"drop index PalEvent.PalEvent_EventartDatum",
-         u"PalEvent.PalEvent_EventartDatum", u" alter column ", u"dbo."},
-        {SQL_MYSQL, u"th_ID int(11) NOT NULL auto_increment,", u"float", u"drop index PalEvent_EventartDatum on PalEvent",
-         u"PalEvent_EventartDatum on PalEvent", u" modify ", u""},
-        {SQL_SQLITE, u"th_ID int IDENTITY (1, 1) NOT NULL ,", u"float", u"drop index PalEvent_EventartDatum on PalEvent",
-         u"PalEvent.PalEvent_EventartDatum", u" alter column ", u""},
+        {SQL_MSSQL, u"th_ID int IDENTITY (1, 1) NOT NULL ,", u"numeric (10,2)",
+            u"drop index PalEvent.PalEvent_EventartDatum", u"PalEvent.PalEvent_EventartDatum", u" alter column ",
+            u"dbo."},
+        {SQL_MYSQL, u"th_ID int(11) NOT NULL auto_increment,", u"float",
+            u"drop index PalEvent_EventartDatum on PalEvent", u"PalEvent_EventartDatum on PalEvent", u" modify ", u""},
+        {SQL_SQLITE, u"th_ID int IDENTITY (1, 1) NOT NULL ,", u"float",
+            u"drop index PalEvent_EventartDatum on PalEvent", u"PalEvent.PalEvent_EventartDatum", u" alter column ",
+            u""},
     };
     for (const TCase& c : cases) {
         const auto cat = CreateSchemaCatalogSQL(c.Kind);

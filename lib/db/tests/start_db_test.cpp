@@ -97,8 +97,8 @@ protected:
     }
     QString Get(const QString& Abschnitt, const QString& Schluessel) const
     {
-        return Scalar(u"select Wert from Parameter where Abschnitt = '"_s + Abschnitt + u"' and Schluessel = '"_s + Schluessel
-                      + u"'"_s);
+        return Scalar(u"select Wert from Parameter where Abschnitt = '"_s + Abschnitt + u"' and Schluessel = '"_s
+            + Schluessel + u"'"_s);
     }
 
     QTemporaryDir FDir;
@@ -250,7 +250,7 @@ TEST_P(StartDBTest, StartUpDecisionTable)
         FStarted.clear();
         FPrompt.Texts.clear();
         FPrompt.AnswerYes = c.AnswerYes;
-        QStringList args{u"vodivur"_s, u"/DB:Test"_s};
+        QStringList args {u"vodivur"_s, u"/DB:Test"_s};
         if (c.RunOld)
             args << u"-runold"_s;
         SetProgramArguments(args);
@@ -284,17 +284,18 @@ TEST_P(StartDBTest, StartUpDecisionTable)
         }
         if (c.NewerFile) {
             TDMPara para(DB());
-            ASSERT_TRUE(para.XSetDateTimeFixFormat(u"MANDANT"_s, u"VERSION"_s, u"MAXDATE-vodivur"_s,
-                                                   EncodeDateTime(2026, 2, 1, 0, 0, 0, 0), false));
+            ASSERT_TRUE(para.XSetDateTimeFixFormat(
+                u"MANDANT"_s, u"VERSION"_s, u"MAXDATE-vodivur"_s, EncodeDateTime(2026, 2, 1, 0, 0, 0, 0), false));
         }
         const bool confirm = c.Confirm;
         env.ConfirmNewVersion = [confirm](int) { return confirm; };
         bool stepRan = false;
-        QList<TSchemaStep> steps{TSchemaStep{u"UpdateTestTo_5"_s, [&stepRan, &c](TDDBVersionBase& E) {
-                                                 stepRan = true;
-                                                 E.RunSQLScript(c.Schema == StepFails ? u"alter table NoSuch add x int"_s
-                                                                                      : u"create table S5 (a int)"_s);
-                                             }}};
+        QList<TSchemaStep> steps {TSchemaStep {u"UpdateTestTo_5"_s, [&stepRan, &c](TDDBVersionBase& E) {
+                                                   stepRan = true;
+                                                   E.RunSQLScript(c.Schema == StepFails
+                                                           ? u"alter table NoSuch add x int"_s
+                                                           : u"create table S5 (a int)"_s);
+                                               }}};
         auto start = Start(env, steps);
         const TDateTime clock = EncodeDateTime(2026, 5, 4, 11, 0, 0, 0);
         start->DBVersion().SetClock([clock] { return clock; });
@@ -303,7 +304,7 @@ TEST_P(StartDBTest, StartUpDecisionTable)
             Exec(u"update Parameter set Wert = '0' where Schluessel = 'Updaterunning'"_s);
             Exec(u"insert into Parameter (Klasse, Abschnitt, Schluessel, Wert, ChangeDate, Mandant) values ('Mandant', "
                  u"'Version', 'Updaterunning', '1', "_s
-                 + q.QDateTimeStr(clock, msNoMilliSeconds) + u", 0)"_s);
+                + q.QDateTimeStr(clock, msNoMilliSeconds) + u", 0)"_s);
         }
 
         start->CheckVersion(c.Version, c.UserPrompt, true);
@@ -340,11 +341,11 @@ TEST_P(StartDBTest, HandOverFileCarriesTheStoredPasswordAndTheSwitches)
     auto start = Start(env);
     const QString folder = QDir::toNativeSeparators(FDir.path()) + QDir::separator();
     EXPECT_EQ(start->KivorellanIni(),
-              (QStringList{u"[KIVORELLAN]"_s, u"FTPSERVER=ftp://updates.example"_s, u"USER=plavrik"_s, u"PASSWORT=0A1B2C"_s,
-                           u"ZIPFILE=vodivur.zip"_s, u"EXEFILE=Vodivur.exe"_s, u"ZIELVERZEICHNIS="_s + folder,
-                           u"STARTPARAMETER= /DB:Test /W:3 -nar"_s, u"STARTNEWEXE=0"_s}));
+        (QStringList {u"[KIVORELLAN]"_s, u"FTPSERVER=ftp://updates.example"_s, u"USER=plavrik"_s, u"PASSWORT=0A1B2C"_s,
+            u"ZIPFILE=vodivur.zip"_s, u"EXEFILE=Vodivur.exe"_s, u"ZIELVERZEICHNIS="_s + folder,
+            u"STARTPARAMETER= /DB:Test /W:3 -nar"_s, u"STARTNEWEXE=0"_s}));
     SetProgramArguments({u"vodivur"_s});
-    EXPECT_EQ(start->KivorellanIni().mid(7), (QStringList{u"STARTPARAMETER="_s, u"STARTNEWEXE=1"_s}));
+    EXPECT_EQ(start->KivorellanIni().mid(7), (QStringList {u"STARTPARAMETER="_s, u"STARTNEWEXE=1"_s}));
 }
 
 TEST_P(StartDBTest, RemoteClientCheck)
@@ -359,7 +360,7 @@ TEST_P(StartDBTest, RemoteClientCheck)
 
     // Due: server and user, never the password.
     EXPECT_EQ(start->CheckProgVersion(30100, u"term.exe"_s, u"HT-01"_s, t, u"(10.0.0.9)"_s, true),
-              u"ftp://updates.example;loader;"_s);
+        u"ftp://updates.example;loader;"_s);
     EXPECT_FALSE(Get(u"Lastupdate"_s, u"HT01-term.exe"_s).isEmpty());
     EXPECT_EQ(Get(u"Runningversion"_s, u"HT01-term.exe"_s), u"30100"_s);
     EXPECT_EQ(Get(u"Xclient-ips"_s, u"HT-01"_s), u"(10.0.0.9)"_s);
@@ -392,10 +393,10 @@ TEST_P(StartDBTest, UsageRowCountsTheStartsOfAMonth)
 {
     const QString id = IsMySQL() ? u"INT AUTO_INCREMENT PRIMARY KEY"_s : u"INTEGER PRIMARY KEY AUTOINCREMENT"_s;
     Exec(u"create table SysRunInfo (yi_ID "_s + id
-         + u", yi_Year int, yi_Month int, yi_LogonCount int, yi_LastLogonUTC datetime, yi_DBServer varchar(128), "
-           u"yi_DBName varchar(128), yi_ClientName varchar(64), yi_PCName varchar(64), yi_SessionName varchar(64), "
-           u"yi_Application varchar(255), yi_AppVerNo int, yi_AppVerStr varchar(50), yi_Windows varchar(100), "
-           u"yi_UserName varchar(64), yi_TimeZone int)"_s);
+        + u", yi_Year int, yi_Month int, yi_LogonCount int, yi_LastLogonUTC datetime, yi_DBServer varchar(128), "
+          u"yi_DBName varchar(128), yi_ClientName varchar(64), yi_PCName varchar(64), yi_SessionName varchar(64), "
+          u"yi_Application varchar(255), yi_AppVerNo int, yi_AppVerStr varchar(50), yi_Windows varchar(100), "
+          u"yi_UserName varchar(64), yi_TimeZone int)"_s);
     TStartEnvironment env = Env();
     env.UserName = u"o'brien"_s;
     Start(env);
