@@ -433,6 +433,36 @@ TEST_P(DBVersionTest, StepListIsOrderedByNumber)
     EXPECT_EQ(engine->CurrentDBVersion(), 100);
 }
 
+TEST_P(DBVersionTest, OnlyOneOfTwoProgramsHoldsTheLock)
+{
+    SetLockRow(u"0"_s, u"null"_s);
+    std::unique_ptr<TDDBBase> otherDB = FDatabase->Connect();
+    ASSERT_TRUE(otherDB && otherDB->ValidDB());
+    TDMPara otherPara(*otherDB);
+    auto first = Engine({});
+    TDDBVersionBase second(*otherDB, otherPara, {}, 4);
+    EXPECT_TRUE(first->TakeUpdateLock());
+    EXPECT_FALSE(second.TakeUpdateLock());
+    second.ReleaseUpdateLock();  // holds nothing: clears nothing
+    EXPECT_EQ(Stored(u"Updaterunning"_s), u"1"_s);
+    first->ReleaseUpdateLock();
+    EXPECT_EQ(Stored(u"Updaterunning"_s), u"0"_s);
+    EXPECT_TRUE(second.TakeUpdateLock());
+    second.ReleaseUpdateLock();
+}
+
+TEST_P(DBVersionTest, HistoryHeadGetsItsOffsetColumnBeforeTheFirstUpgrade)
+{
+    Exec(u"alter table histkopf drop column hk_datum_tzo"_s);
+    SetStoredVersion(7);
+    Exec(u"create table T7 (c int)"_s);
+    auto engine = Engine(Steps());
+    ASSERT_FALSE(engine->ExistField(u"HistKopf"_s, u"hk_datum_TZO"_s));
+    EXPECT_TRUE(engine->CheckDatabaseVersion()) << engine->LastMessage().toStdString();
+    EXPECT_TRUE(engine->ExistField(u"HistKopf"_s, u"hk_datum_TZO"_s));
+    EXPECT_EQ(StoredVersion(), 8);
+}
+
 INSTANTIATE_PARA_TEST_SUITE(DBVersionTest);
 
 TEST(SchemaCatalogSQL, TypeNamesAndIndexFormsPerKind)
@@ -468,6 +498,18 @@ TEST(SchemaCatalogSQL, TypeNamesAndIndexFormsPerKind)
         EXPECT_EQ(cat->VarChar(0, true), u"nvarchar"_s);
         EXPECT_EQ(cat->VarChar(50, false), u"varchar(50) "_s);
     }
+    // The catalogue queries of SQL Server, as sent.
+    const auto mssql = CreateSchemaCatalogSQL(SQL_MSSQL);
+    EXPECT_EQ(mssql->ExistObjectSelect(u"'Behaelter'"_s, otTable, QString()),
+        u"select count(*) cnt from\r\ndbo.sysobjects\r\nwhere id = object_id('Behaelter')\r\nand xtype = 'U'"_s);
+    EXPECT_EQ(mssql->ExistObjectSelect(u"'Paletten_Bid'"_s, otIndex, QString()),
+        u"select count(*) cnt from\r\ndbo.sysindexes\r\nwhere name = 'Paletten_Bid'"_s);
+    EXPECT_EQ(mssql->CanModifySelect(), u"SELECT Is_Member('db_Owner') Cnt"_s);
+    EXPECT_EQ(mssql->FieldCountSelect(u"'Werke'"_s, u"'TimeZoneID'"_s),
+        u"select count(*) cnt from sys.columns where name = 'TimeZoneID' and object_id = object_id ('Werke')"_s);
+    EXPECT_EQ(mssql->IndexFillFactor(90), u" with (FILLFACTOR=90)"_s);
+    EXPECT_EQ(CreateSchemaCatalogSQL(SQL_MYSQL)->CanModifySelect(), QString());
+
     EXPECT_EQ(SchemaStepNumber(u"UpdatePlavrikto_08"_s), 8);
     EXPECT_EQ(SchemaStepNumber(u"UpdatePlavrikTo_452"_s), 452);
     EXPECT_EQ(SchemaStepNumber(u"UpdateNothing"_s), 0);
