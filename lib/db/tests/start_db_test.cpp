@@ -5,6 +5,7 @@
 #include "log_fixture.h"
 #include "prompt.h"
 #include "start_db.h"
+#include "start_environment.h"
 #include "text_file.h"
 #include "tools.h"
 
@@ -61,16 +62,7 @@ protected:
 
     TStartEnvironment Env()
     {
-        TStartEnvironment env;
-        env.ExeFileName = u"vodivur"_s;
-        env.ProgramFolder = FDir.path() + u"/"_s;
-        env.ExeFileDate = EncodeDateTime(2026, 3, 1, 8, 0, 0, 0);
-        env.ComputerName = u"PC-07"_s;
-        env.UserName = u"anna"_s;
-        env.IPs = u"10.1.2.3,192.168.0.5"_s;
-        env.VersionNr = 50312;
-        env.UpdaterPath = FDir.filePath(u"kivorellan"_s);
-        env.Now = [] { return At(2026, 5, 4, 12); };
+        TStartEnvironment env = TestStartEnvironment(FDir.path());
         env.StartProcess = [this](const QString& Program, const QStringList& Arguments, const QString& Folder) {
             FStarted << Program + u" "_s + Arguments.join(u' ') + u" in "_s + Folder;
             return true;

@@ -7,6 +7,7 @@
 #include "prompt.h"
 #include "query_x.h"
 #include "start_db.h"
+#include "start_environment.h"
 #include "test_database.h"
 #include "tools.h"
 
@@ -116,14 +117,7 @@ TEST_P(SchemaUpgradeTest, StartUpChecksOnAWholeDatabase)
     ASSERT_TRUE(dir.isValid());
     SetProgramArguments({u"vodivur"_s});
     TUnattendedPrompt prompt;
-    TStartEnvironment env;
-    env.ExeFileName = u"vodivur"_s;
-    env.ProgramFolder = dir.path() + u"/"_s;
-    env.ExeFileDate = EncodeDateTime(2026, 3, 1, 8, 0, 0, 0);
-    env.ComputerName = u"PC-07"_s;
-    env.UserName = u"anna"_s;
-    env.VersionNr = 50312;
-    env.UpdaterPath = dir.filePath(u"kivorellan"_s);
+    TStartEnvironment env = TestStartEnvironment(dir.path());
     env.Prompt = &prompt;
     QStringList started;
     env.StartProcess = [&started](const QString& Program, const QStringList&, const QString&) {
