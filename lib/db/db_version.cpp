@@ -13,6 +13,7 @@
 #include "update_info.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -268,6 +269,25 @@ void TDDBVersionBase::RunSQLScript(const QString& Script, TSQLLogSettings LogSet
         ToErrorLog(Script);
         if (OnFailure == sfStopStep && FStepError.isEmpty())
             FStepError = ExceptionMessage(e) + u" ["_s + Script + u"]"_s;
+    }
+}
+
+void TDDBVersionBase::RunSQLBatch(const TSQLBatch& Batch, TStatementFailure OnFailure)
+{
+    if (Batch.IsEmpty())
+        return;
+    const TSQLDialect& dialect = qSQL->Dialect();
+    if (!CanModifyDB()) {
+        VUpdateList << dialect.BatchText(Batch, true, {}).join(u"\r\n"_s) << QString();
+        return;
+    }
+    try {
+        dialect.RunBatch(*qSQL->Connection(), Batch, true, {});
+    } catch (const std::exception& e) {
+        ToErrorLog(u"Exception: Db-Version ("_s + QString::number(FDataBaseVersion) + u"):"_s + ExceptionMessage(e));
+        ToErrorLog(dialect.BatchText(Batch, true, {}).join(u"\r\n"_s));
+        if (OnFailure == sfStopStep && FStepError.isEmpty())
+            FStepError = ExceptionMessage(e);
     }
 }
 
@@ -679,4 +699,116 @@ void TDDBVersionBase::CreateUpdateDefaultFieldConstraint(
     } catch (const std::exception& e) {
         logFailure(e, batch);
     }
+}
+
+// ---- routines of the schema module --------------------------------------------------------------
+
+namespace {
+
+// The lines of a text as a string list holds them: a final line break ends the last line.
+QStringList TextLines(const QString& Content)
+{
+    if (Content.isEmpty())
+        return {};
+    static const QRegularExpression breaks(u"\r\n|\n|\r"_s);
+    QStringList lines = Content.split(breaks);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+bool TDDBVersion::IsWurtelSystem()
+{
+    if (!VKvqReaded) {
+        FIsWurtelSystem = Para().GetBoolean(u"MANDANT"_s, u"STAMM"_s, u"WURTELSYSTEM"_s, false);
+        VKvqReaded = true;
+    }
+    return FIsWurtelSystem;
+}
+
+TSQLBatch TDDBVersion::StoreTextfile(const QString& Range, const QString& SubRange, const QString& Filename,
+    const QString& Description, const QString& Content, std::int32_t DBRefKey, TWriteMode WriteMode)
+{
+    try {
+        const std::int32_t key = SelectCountByKeys(u"TextFileHeader"_s, u"th_FileName"_s, u"th_ID"_s, Filename);
+        if (key != 0 && WriteMode == OnlyInsert)
+            return {};
+        TQueryX q(DBBase());
+        q.SetCollectSQL(true);
+        q.SetCollectUpdateSQL(true);
+        q.SetTableName(u"TextFileHeader"_s);
+        q.AddStr(u"th_RelPfad"_s, Filename);
+        q.AddStr(u"th_FileName"_s, Filename);
+        q.AddServerDateTime(u"th_AenderDat"_s, 0, afWithoutTZOField);
+        q.AddStr(u"th_Bereich"_s, Range);
+        q.AddStr(u"th_SubBereich"_s, SubRange);
+        q.AddStr(u"th_Beschreibung"_s, Description);
+        q.AddLongZ(u"th_DBRefKey"_s, DBRefKey);
+        if (key == 0) {
+            q.ExecInsert(QUERY_ID);
+        } else {
+            q.SetWhereClause(u"where th_ID = "_s + QString::number(key));
+            q.ExecUpdate();
+            q.SQLBuffer().AddStatement(u"delete from TextFileLine where tl_KopfID = "_s + QString::number(key));
+        }
+        const QStringList lines = TextLines(Content);
+        for (int i = 0; i < lines.size(); ++i) {
+            q.ClearAdd();
+            q.SetTableName(u"TextFileLine"_s);
+            q.SetWhereClause(QString());
+            if (key == 0)
+                q.AddIdentity(u"tl_KopfID"_s, 0, u"@TextFileHeader_id"_s);
+            else
+                q.AddLongZ(u"tl_KopfID"_s, key);
+            q.AddLongZ(u"tl_ZNum"_s, i + 1);
+            q.AddStr0(u"tl_Inhalt"_s, lines[i]);
+            q.ExecInsert(NO_ID);
+        }
+        TSQLBatch batch = q.SQLBuffer();
+        q.SQLBuffer().Clear();
+        q.SetCollectSQL(false);
+        return batch;
+    } catch (const std::exception& e) {
+        ExceptionLogging(e);
+        return {};
+    }
+}
+
+TSQLBatch TDDBVersion::StoreXMLMapping(
+    std::int32_t DataClass, std::int32_t MappingType, const QString& Definition, TWriteMode WriteMode)
+{
+    try {
+        const std::int32_t key = SelectCountByKeys(u"XMLMappingRules"_s, u"xmr_DataClass\txmr_MapType"_s, u"xmr_ID"_s,
+            QString::number(DataClass) + u'\t' + QString::number(MappingType));
+        if (key != 0 && WriteMode == OnlyInsert)
+            return {};
+        TQueryX q(DBBase());
+        q.SetTableName(u"XMLMappingRules"_s);
+        q.AddLongZ(u"xmr_DataClass"_s, DataClass);
+        q.AddLongZ(u"xmr_MapType"_s, MappingType);
+        q.AddStr0(u"xmr_MapRule"_s, Definition);
+        if (key != 0) {
+            q.SetWhereClause(u"where xmr_ID = "_s + QString::number(key));
+            q.ExecUpdate();
+            return {};
+        }
+        q.SetCollectSQL(true);
+        q.ExecInsert(NO_ID);
+        TSQLBatch batch = q.SQLBuffer();
+        q.SQLBuffer().Clear();
+        q.SetCollectSQL(false);
+        return batch;
+    } catch (const std::exception& e) {
+        ExceptionLogging(e);
+        return {};
+    }
+}
+
+void TDDBVersion::CheckIsMasterDB()
+{
+    if (ExistDBTrigger(u"tr_Behaelter_Update"_s, u"Behaelter"_s)
+        && ExistDBTrigger(u"tr_Behaelter_Update2"_s, u"Behaelter"_s))
+        RunSQLScript(u"DROP TRIGGER "_s + DbPreFix() + u"tr_Behaelter_Update2"_s);
 }

@@ -4,6 +4,7 @@
 #include "date_time.h"
 #include "fields.h"
 #include "schema_catalog.h"
+#include "sql_batch.h"
 #include "sql_log.h"
 
 #include <QHash>
@@ -112,6 +113,9 @@ public:
     // statement; with sfStopStep it also fails the running step (never raises).
     void RunSQLScript(
         const QString& Script, TSQLLogSettings LogSettings = slsForceSQLLog, TStatementFailure OnFailure = sfStopStep);
+    // The same for a batch (statements with identity captures), all or nothing; collected as
+    // the SQL Server batch text without the right.
+    void RunSQLBatch(const TSQLBatch& Batch, TStatementFailure OnFailure = sfStopStep);
 
     // Catalogue tests -----------------------------------------------------------------------
     bool ExistDBObject(const QString& Name, TDBObjectTypes Type);
@@ -196,6 +200,7 @@ public:
     bool GetUpdateRunning();
 
 protected:
+    TDDBBase& DBBase() const { return FDB; }
     virtual QString GetVersionKey() const { return QStringLiteral("CURRENTDB"); }
     // Run for the switch CREATEDB: reads the right once more; creates nothing.
     virtual bool CreateDatabase();
@@ -247,6 +252,34 @@ private:
     int FLockTimeoutMinutes = -1;
     std::function<TDateTime()> FClock;
     QString FLockStamp;  // the stamp literal of the lock this engine holds; empty: none
+};
+
+// Write mode of the stored templates and mapping rules.
+enum TWriteMode { OnlyInsert, AlwaysUpdate };
+
+// The schema module: the engine with the routines that several steps share.
+class TDDBVersion : public TDDBVersionBase {
+public:
+    using TDDBVersionBase::TDDBVersionBase;
+
+    // Whether the database serves a Wurtel installation (MANDANT/STAMM/WURTELSYSTEM), read once.
+    bool IsWurtelSystem();
+    // The batch that stores a text file (a print template) in TextFileHeader and
+    // TextFileLine: when it is not stored yet, or in place of the stored one with
+    // AlwaysUpdate; empty when nothing is to be stored or anything failed (logged). Steps
+    // pass it to RunSQLBatch.
+    TSQLBatch StoreTextfile(const QString& Range, const QString& SubRange, const QString& Filename,
+        const QString& Description, const QString& Content, std::int32_t DBRefKey, TWriteMode WriteMode);
+    // The insert of an XML mapping rule when there is none for the data class and mapping
+    // type; with AlwaysUpdate an existing rule is updated at once (and the batch is empty).
+    TSQLBatch StoreXMLMapping(
+        std::int32_t DataClass, std::int32_t MappingType, const QString& Definition, TWriteMode WriteMode);
+    // Drops the second cylinder trigger of a database that holds both.
+    void CheckIsMasterDB();
+
+private:
+    bool VKvqReaded = false;
+    bool FIsWurtelSystem = false;
 };
 
 #endif

@@ -134,5 +134,49 @@ TEST_P(SchemaUpgradeTest, StartUpChecksOnAWholeDatabase)
     SetProgramArguments({});
 }
 
+TEST_P(SchemaUpgradeTest, StoredTemplatesAndMappingRules)
+{
+    TDDBVersion engine(DB(), *FPara, Steps());
+    auto lines = [this](const QString& File) {
+        return Scalar(u"select count(*) from TextFileLine l join TextFileHeader h on h.th_ID = l.tl_KopfID "
+                      u"where h.th_FileName = '"_s
+            + File + u"'"_s);
+    };
+    // Three lines: one head and three lines numbered 1 to 3.
+    const TSQLBatch first = engine.StoreTextfile(
+        u"Print"_s, u"Label"_s, u"label.txt"_s, u"A label"_s, u"line 1\r\nit's line 2\r\n\r\n"_s, 0, OnlyInsert);
+    ASSERT_FALSE(first.IsEmpty());
+    engine.RunSQLBatch(first);
+    EXPECT_EQ(lines(u"label.txt"_s), u"3"_s);
+    EXPECT_EQ(Scalar(u"select tl_Inhalt from TextFileLine where tl_ZNum = 2"_s), u"it's line 2"_s);
+    EXPECT_EQ(Scalar(u"select th_Beschreibung from TextFileHeader where th_FileName = 'label.txt'"_s), u"A label"_s);
+    // Stored already: nothing again, whatever the content.
+    EXPECT_TRUE(
+        engine.StoreTextfile(u"Print"_s, u"Label"_s, u"label.txt"_s, u"other"_s, u"x"_s, 0, OnlyInsert).IsEmpty());
+    // Replaced on demand.
+    engine.RunSQLBatch(
+        engine.StoreTextfile(u"Print"_s, u"Label"_s, u"label.txt"_s, u"New"_s, u"a\nb"_s, 0, AlwaysUpdate));
+    EXPECT_EQ(lines(u"label.txt"_s), u"2"_s);
+    EXPECT_EQ(Scalar(u"select count(*) from TextFileHeader where th_FileName = 'label.txt'"_s), u"1"_s);
+    EXPECT_EQ(Scalar(u"select th_Beschreibung from TextFileHeader where th_FileName = 'label.txt'"_s), u"New"_s);
+    // No content: the head alone.
+    engine.RunSQLBatch(
+        engine.StoreTextfile(u"Print"_s, u"Label"_s, u"empty.txt"_s, QString(), QString(), 0, OnlyInsert));
+    EXPECT_EQ(Scalar(u"select count(*) from TextFileHeader where th_FileName = 'empty.txt'"_s), u"1"_s);
+    EXPECT_EQ(lines(u"empty.txt"_s), u"0"_s);
+
+    engine.RunSQLBatch(engine.StoreXMLMapping(5, 1, u"<map a='1'/>"_s, OnlyInsert));
+    EXPECT_TRUE(engine.StoreXMLMapping(5, 1, u"<other/>"_s, OnlyInsert).IsEmpty());
+    EXPECT_TRUE(engine.StoreXMLMapping(5, 1, u"<new/>"_s, AlwaysUpdate).IsEmpty());
+    EXPECT_EQ(Scalar(u"select count(*) from XMLMappingRules where xmr_DataClass = 5"_s), u"1"_s);
+    EXPECT_EQ(Scalar(u"select xmr_MapRule from XMLMappingRules where xmr_DataClass = 5"_s), u"<new/>"_s);
+
+    // Read once: a change during the run is not seen.
+    EXPECT_FALSE(engine.IsWurtelSystem());
+    ASSERT_TRUE(FPara->XSetBoolean(u"MANDANT"_s, u"STAMM"_s, u"WURTELSYSTEM"_s, true, false));
+    EXPECT_FALSE(engine.IsWurtelSystem());
+    EXPECT_TRUE(TDDBVersion(DB(), *FPara, {}).IsWurtelSystem());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SchemaUpgradeTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
     [](const ::testing::TestParamInfo<TTestDBKind>& Info) { return TestDBKindName(Info.param).toStdString(); });
