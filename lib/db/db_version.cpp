@@ -717,6 +717,15 @@ QStringList TextLines(const QString& Content)
     return lines;
 }
 
+// The statements a query collected; it leaves batch mode.
+TSQLBatch TakeBatch(TQueryX& q)
+{
+    TSQLBatch batch = q.SQLBuffer();
+    q.SQLBuffer().Clear();
+    q.SetCollectSQL(false);
+    return batch;
+}
+
 }  // namespace
 
 bool TDDBVersion::IsWurtelSystem()
@@ -766,10 +775,7 @@ TSQLBatch TDDBVersion::StoreTextfile(const QString& Range, const QString& SubRan
             q.AddStr0(u"tl_Inhalt"_s, lines[i]);
             q.ExecInsert(NO_ID);
         }
-        TSQLBatch batch = q.SQLBuffer();
-        q.SQLBuffer().Clear();
-        q.SetCollectSQL(false);
-        return batch;
+        return TakeBatch(q);
     } catch (const std::exception& e) {
         ExceptionLogging(e);
         return {};
@@ -796,10 +802,7 @@ TSQLBatch TDDBVersion::StoreXMLMapping(
         }
         q.SetCollectSQL(true);
         q.ExecInsert(NO_ID);
-        TSQLBatch batch = q.SQLBuffer();
-        q.SQLBuffer().Clear();
-        q.SetCollectSQL(false);
-        return batch;
+        return TakeBatch(q);
     } catch (const std::exception& e) {
         ExceptionLogging(e);
         return {};
