@@ -48,7 +48,7 @@ private:
 
 TSchemaStep SchemaStepSQL(const QString& Name, const QHash<TSQLType, QStringList>& Statements)
 {
-    return TSchemaStep {Name, [Statements](TDDBVersionBase& Engine) {
+    return TSchemaStep {Name, [Statements](TDDBVersion& Engine) {
                             for (const QString& sql : Statements.value(Engine.DbType()))
                                 Engine.RunSQLScript(sql);
                         }};
@@ -216,7 +216,7 @@ bool TDDBVersionBase::RunStep(const TStepEntry& Entry)
         qSQL->StartTransaction();
     try {
         if (Entry.Step->Run)
-            Entry.Step->Run(*this);
+            Entry.Step->Run(static_cast<TDDBVersion&>(*this));  // the only class made of the base
         if (FStepError.isEmpty() && execute) {
             if (!RenewLock())
                 FStepError = u"the update lock was taken over by another program"_s;

@@ -21,7 +21,7 @@ class IUpdateInfo;
 class TDDBBase;
 class TDMPara;
 class TQueryX;
-class TDDBVersionBase;
+class TDDBVersion;
 
 // One column of an index as read from the catalogue.
 struct TDBIndexField {
@@ -54,7 +54,7 @@ struct TServerVersionData {
 // data: the full list of every program is one list, handed to the engine.
 struct TSchemaStep {
     QString Name;
-    std::function<void(TDDBVersionBase& Engine)> Run;
+    std::function<void(TDDBVersion& Engine)> Run;
 };
 
 // A step made of statements per database kind, each sent through RunSQLScript; a kind
@@ -94,9 +94,6 @@ enum class TSchemaCheckResult {
 // still carries its own stamp. A program whose lock was taken over stops its run.
 class TDDBVersionBase {
 public:
-    // BaseVersion: the oldest schema version the steps start from (-1: the first step's
-    // number minus one). A database below it is not touched.
-    TDDBVersionBase(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, std::int32_t BaseVersion = -1);
     virtual ~TDDBVersionBase();
     TDDBVersionBase(const TDDBVersionBase&) = delete;
     TDDBVersionBase& operator=(const TDDBVersionBase&) = delete;
@@ -200,6 +197,8 @@ public:
     bool GetUpdateRunning();
 
 protected:
+    // Made only as the schema module TDDBVersion (steps are called with it).
+    TDDBVersionBase(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, std::int32_t BaseVersion = -1);
     TDDBBase& DBBase() const { return FDB; }
     virtual QString GetVersionKey() const { return QStringLiteral("CURRENTDB"); }
     // Run for the switch CREATEDB: reads the right once more; creates nothing.
@@ -260,7 +259,12 @@ enum TWriteMode { OnlyInsert, AlwaysUpdate };
 // The schema module: the engine with the routines that several steps share.
 class TDDBVersion : public TDDBVersionBase {
 public:
-    using TDDBVersionBase::TDDBVersionBase;
+    // Steps: the full list of schema steps. BaseVersion: the oldest schema version the steps
+    // start from (-1: the first step's number minus one); a database below it is not touched.
+    TDDBVersion(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, std::int32_t BaseVersion = -1)
+        : TDDBVersionBase(DB, Para, std::move(Steps), BaseVersion)
+    {
+    }
 
     // Whether the database serves a Wurtel installation (MANDANT/STAMM/WURTELSYSTEM), read once.
     bool IsWurtelSystem();

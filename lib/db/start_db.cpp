@@ -67,7 +67,7 @@ TDStartDB::TDStartDB(TDDBBase& DB, TDMPara& Para, QList<TSchemaStep> Steps, TSta
 {
     for (const QString& ip : FEnv.IPs.split(u',', Qt::SkipEmptyParts))
         FOwnIPs += u"("_s + ip.trimmed() + u")"_s;
-    VDBVersion = std::make_unique<TDDBVersionBase>(DB, Para, std::move(Steps));
+    VDBVersion = std::make_unique<TDDBVersion>(DB, Para, std::move(Steps));
     if (FDB.ValidDB()) {
         PreloadCache();
         StoreRunInfo(FEnv.VersionNr);
@@ -340,7 +340,7 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
     }
 
     // 10: the schema.
-    TDDBVersionBase& engine = *VDBVersion;
+    TDDBVersion& engine = *VDBVersion;
     if (!engine.CheckDatabaseVersion(Splash)) {
         const TSchemaCheckResult r = engine.LastResult();
         const bool busy = r == TSchemaCheckResult::scLocked || r == TSchemaCheckResult::scScriptWritten;

@@ -96,7 +96,7 @@ public:
     void SetProgrammEnde(bool Value) { FProgrammEnde = Value; }
     // The schema version the engine last read or reached.
     std::int32_t DbVersion() const { return VDBVersion->DataBaseVersion(); }
-    TDDBVersionBase& DBVersion() const { return *VDBVersion; }
+    TDDBVersion& DBVersion() const { return *VDBVersion; }
     const QString& OwnIPs() const { return FOwnIPs; }
     // The text of kivorellan.ini for this start.
     QStringList KivorellanIni() const;
@@ -113,7 +113,7 @@ private:
     TDDBBase& FDB;
     TDMPara& FPara;
     TStartEnvironment FEnv;
-    std::unique_ptr<TDDBVersionBase> VDBVersion;
+    std::unique_ptr<TDDBVersion> VDBVersion;
     bool FProgrammEnde = false;
     QString FOwnIPs;
     TStartDBTexts FTexts;

@@ -58,13 +58,13 @@ protected:
             SchemaStepSQL(u"UpdateTestTo_5"_s,
                 {{SQL_SQLITE, {u"create table T5 (a int)"_s}}, {SQL_MYSQL, {u"create table T5 (a int)"_s}}}),
             TSchemaStep {u"UpdateTestTo_6"_s,
-                [](TDDBVersionBase& E) {
+                [](TDDBVersion& E) {
                     if (!E.ExistField(u"T5"_s, u"b"_s))
                         E.RunSQLScript(u"alter table T5 add b "_s + E.VarChar(20));
                 }},
-            TSchemaStep {u"UpdateTestTo_7"_s, [](TDDBVersionBase& E) { E.RunSQLScript(u"create table T7 (c int)"_s); }},
+            TSchemaStep {u"UpdateTestTo_7"_s, [](TDDBVersion& E) { E.RunSQLScript(u"create table T7 (c int)"_s); }},
             TSchemaStep {
-                u"UpdateTestTo_8"_s, [](TDDBVersionBase& E) { E.RunSQLScript(u"insert into T7 (c) values (8)"_s); }},
+                u"UpdateTestTo_8"_s, [](TDDBVersion& E) { E.RunSQLScript(u"insert into T7 (c) values (8)"_s); }},
         };
         QList<TSchemaStep> result;
         for (TSchemaStep& s : steps) {
@@ -72,7 +72,7 @@ protected:
                 continue;
             auto inner = s.Run;
             const int n = SchemaStepNumber(s.Name);
-            s.Run = [this, inner, n](TDDBVersionBase& E) {
+            s.Run = [this, inner, n](TDDBVersion& E) {
                 FRan.push_back(n);
                 FVersionSeen.push_back(StoredVersion());
                 FLockSeen.push_back(Stored(u"Updaterunning"_s) == u"1"_s);
@@ -83,9 +83,9 @@ protected:
         return result;
     }
 
-    std::unique_ptr<TDDBVersionBase> Engine(QList<TSchemaStep> List, TDMPara* Para = nullptr)
+    std::unique_ptr<TDDBVersion> Engine(QList<TSchemaStep> List, TDMPara* Para = nullptr)
     {
-        auto e = std::make_unique<TDDBVersionBase>(DB(), Para ? *Para : *FPara, std::move(List), 4);
+        auto e = std::make_unique<TDDBVersion>(DB(), Para ? *Para : *FPara, std::move(List), 4);
         e->SetScriptFolder(FScriptDir.path());
         return e;
     }
@@ -193,12 +193,12 @@ TEST_P(DBVersionTest, DatabaseOlderThanTheFirstStepIsNotTouched)
 TEST_P(DBVersionTest, FailingStepStopsTheUpgradeAtTheLastStepThatSucceeded)
 {
     // A failing statement, and an error raised by the step itself.
-    const QList<std::function<void(TDDBVersionBase&)>> failures {
-        [](TDDBVersionBase& E) {
+    const QList<std::function<void(TDDBVersion&)>> failures {
+        [](TDDBVersion& E) {
             E.RunSQLScript(u"create table T6 (x int)"_s);
             E.RunSQLScript(u"alter table NoSuchTable add y int"_s);
         },
-        [](TDDBVersionBase& E) {
+        [](TDDBVersion& E) {
             E.RunSQLScript(u"create table T6 (x int)"_s);
             throw EDatabaseError(u"catalogue query failed"_s);
         },
@@ -239,7 +239,7 @@ TEST_P(DBVersionTest, ToleratedStatementFailureIsLoggedAndTheStepCounts)
     SetStoredVersion(7);
     Exec(u"create table T7 (c int)"_s);
     QList<TSchemaStep> steps = Steps();
-    steps[3].Run = [](TDDBVersionBase& E) {
+    steps[3].Run = [](TDDBVersion& E) {
         E.RunSQLScript(u"create table T7 (c int)"_s, slsForceSQLLog, sfLogAndGoOn);  // there already
         E.RunSQLScript(u"insert into T7 (c) values (8)"_s);
     };
@@ -265,8 +265,8 @@ TEST_P(DBVersionTest, SecondProgramRefusesWhileTheFirstUpgrades)
         if (!Text.endsWith(u"6"_s))
             return;
         // The second program starts while the first is between steps 5 and 6.
-        QList<TSchemaStep> steps {TSchemaStep {u"UpdateTestTo_8"_s, [&](TDDBVersionBase&) { otherRan.push_back(8); }}};
-        TDDBVersionBase other(*otherDB, otherPara, steps, 4);
+        QList<TSchemaStep> steps {TSchemaStep {u"UpdateTestTo_8"_s, [&](TDDBVersion&) { otherRan.push_back(8); }}};
+        TDDBVersion other(*otherDB, otherPara, steps, 4);
         ++checks;
         EXPECT_FALSE(other.CheckDatabaseVersion());
         seen = other.LastResult();
@@ -282,7 +282,7 @@ TEST_P(DBVersionTest, SecondProgramRefusesWhileTheFirstUpgrades)
 
     // Once the first is done, the second finds the database current.
     otherPara.ClearCache();
-    TDDBVersionBase later(*otherDB, otherPara, {TSchemaStep {u"UpdateTestTo_8"_s, {}}}, 4);
+    TDDBVersion later(*otherDB, otherPara, {TSchemaStep {u"UpdateTestTo_8"_s, {}}}, 4);
     EXPECT_TRUE(later.CheckDatabaseVersion());
     EXPECT_EQ(later.LastResult(), TSchemaCheckResult::scCurrent);
 }
@@ -440,7 +440,7 @@ TEST_P(DBVersionTest, OnlyOneOfTwoProgramsHoldsTheLock)
     ASSERT_TRUE(otherDB && otherDB->ValidDB());
     TDMPara otherPara(*otherDB);
     auto first = Engine({});
-    TDDBVersionBase second(*otherDB, otherPara, {}, 4);
+    TDDBVersion second(*otherDB, otherPara, {}, 4);
     EXPECT_TRUE(first->TakeUpdateLock());
     EXPECT_FALSE(second.TakeUpdateLock());
     second.ReleaseUpdateLock();  // holds nothing: clears nothing

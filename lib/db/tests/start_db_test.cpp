@@ -282,7 +282,7 @@ TEST_P(StartDBTest, StartUpDecisionTable)
         const bool confirm = c.Confirm;
         env.ConfirmNewVersion = [confirm](int) { return confirm; };
         bool stepRan = false;
-        QList<TSchemaStep> steps {TSchemaStep {u"UpdateTestTo_5"_s, [&stepRan, &c](TDDBVersionBase& E) {
+        QList<TSchemaStep> steps {TSchemaStep {u"UpdateTestTo_5"_s, [&stepRan, &c](TDDBVersion& E) {
                                                    stepRan = true;
                                                    E.RunSQLScript(c.Schema == StepFails
                                                            ? u"alter table NoSuch add x int"_s

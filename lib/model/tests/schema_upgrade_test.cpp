@@ -63,7 +63,7 @@ protected:
         return {SchemaStepSQL(u"UpdatePlavrikTo_472"_s,
                     {{SQL_SQLITE, {u"create table Upgrade472 (a int)"_s}},
                         {SQL_MYSQL, {u"create table Upgrade472 (a int)"_s}}}),
-            TSchemaStep {u"UpdatePlavrikTo_473"_s, [](TDDBVersionBase& E) {
+            TSchemaStep {u"UpdatePlavrikTo_473"_s, [](TDDBVersion& E) {
                              if (!E.ExistField(u"Upgrade472"_s, u"b"_s))
                                  E.RunSQLScript(u"alter table Upgrade472 add b "_s + E.VarChar(10));
                          }}};
@@ -75,13 +75,13 @@ protected:
 
 TEST_P(SchemaUpgradeTest, NewDatabaseIsCurrentAndAnOlderOneIsUpgraded)
 {
-    TDDBVersionBase engine(DB(), *FPara, Steps());
+    TDDBVersion engine(DB(), *FPara, Steps());
     EXPECT_EQ(engine.CurrentDBVersion(), NewestSchemaVersion);
     EXPECT_TRUE(engine.CheckDatabaseVersion());
     EXPECT_EQ(engine.LastResult(), TSchemaCheckResult::scCurrent);
 
     ASSERT_TRUE(FPara->XSetInteger(u"MANDANT"_s, u"VERSION"_s, u"CURRENTDB"_s, 471, false));
-    TDDBVersionBase older(DB(), *FPara, Steps());
+    TDDBVersion older(DB(), *FPara, Steps());
     EXPECT_TRUE(older.CheckDatabaseVersion()) << older.LastMessage().toStdString();
     EXPECT_EQ(Stored(u"CURRENTDB"_s), QString::number(NewestSchemaVersion));
     EXPECT_EQ(Stored(u"UPDATERUNNING"_s), u"0"_s);
@@ -94,7 +94,7 @@ TEST_P(SchemaUpgradeTest, LeftBehindLockIsTakenOverOnTheRealTable)
 {
     ASSERT_TRUE(FPara->XSetInteger(u"MANDANT"_s, u"VERSION"_s, u"CURRENTDB"_s, 472, false));
     Exec(u"create table Upgrade472 (a int)"_s);
-    TDDBVersionBase engine(DB(), *FPara, Steps());
+    TDDBVersion engine(DB(), *FPara, Steps());
     const TDateTime now = EncodeDateTime(2026, 5, 4, 12, 0, 0, 0);
     engine.SetClock([now] { return now; });
     engine.SetLockTimeoutMinutes(30);
