@@ -210,6 +210,7 @@ bool TDDBVersionBase::RunStep(const TStepEntry& Entry)
     // transaction: a failed step leaves nothing of itself behind.
     const bool inTransaction = execute && FCatalog->TransactionalDDL();
     const std::int32_t before = FDataBaseVersion;
+    const QString stampBefore = FLockStamp;
     FDataBaseVersion = Entry.Number;
     FStepError.clear();
     if (inTransaction)
@@ -235,12 +236,16 @@ bool TDDBVersionBase::RunStep(const TStepEntry& Entry)
         if (inTransaction && qSQL->InTransaction()) {
             try {
                 qSQL->Rollback();
-            } catch (const std::exception&) {
+            } catch (const std::exception& r) {
+                ToErrorLog(u"Rollback of the schema step failed: "_s + ExceptionMessage(r));
             }
         }
     }
     if (FStepError.isEmpty())
         return true;
+    // A rolled-back step took its renewal of the lock stamp with it.
+    if (inTransaction)
+        FLockStamp = stampBefore;
     FDataBaseVersion = before;
     FLastMessage
         = u"Database update to version %1 (%2) failed: %3"_s.arg(Entry.Number).arg(Entry.Step->Name, FStepError);

@@ -355,6 +355,29 @@ TEST_P(DBVersionTest, LockTakenOverDuringTheRunStopsItAndIsNotCleared)
         u"1"_s);
 }
 
+TEST_P(DBVersionTest, VersionThatCannotBeStoredFailsTheStepAndTheLockIsStillCleared)
+{
+    SetStoredVersion(4);
+    if (IsMySQL())
+        Exec(u"CREATE TRIGGER RefuseVersion6 BEFORE UPDATE ON Parameter FOR EACH ROW BEGIN IF NEW.Wert = '6' AND "
+             u"NEW.Schluessel = 'Currentdb' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"_s);
+    else
+        Exec(u"CREATE TRIGGER RefuseVersion6 BEFORE UPDATE ON Parameter WHEN NEW.Wert = '6' AND NEW.Schluessel = "
+             u"'Currentdb' BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    // The clock moves on between the steps, so that every step renews the lock's stamp.
+    TDateTime now = EncodeDateTime(2026, 5, 4, 12, 0, 0, 0);
+    auto engine = Engine(Steps());
+    engine->SetClock([&now] {
+        now = IncLinearMSecs(now, 60000);
+        return now;
+    });
+    EXPECT_FALSE(engine->CheckDatabaseVersion());
+    EXPECT_EQ(engine->LastResult(), TSchemaCheckResult::scStepFailed);
+    EXPECT_TRUE(engine->LastMessage().contains(u"could not be stored"_s)) << engine->LastMessage().toStdString();
+    EXPECT_EQ(StoredVersion(), 5);
+    EXPECT_EQ(Stored(u"Updaterunning"_s), u"0"_s);
+}
+
 TEST_P(DBVersionTest, WithoutTheRightTheStatementsGoToTheScript)
 {
     SetStoredVersion(5);
