@@ -148,8 +148,17 @@ bool TDDBVersionBase::CheckDatabaseVersion(IUpdateInfo* UpdateInfo)
         VModifyDBReaded = false;
         const bool canModify = CanModifyDB();
         VUpdateList.clear();
-        if (canModify && !TakeUpdateLock())
-            return Finish(TSchemaCheckResult::scLocked, KLockMessage);
+        if (canModify) {
+            if (!TakeUpdateLock())
+                return Finish(TSchemaCheckResult::scLocked, KLockMessage);
+            // Another program may have finished an upgrade between the first read and the lock.
+            FPara.ClearCache();
+            FDataBaseVersion = GetDatabaseVersion();
+            if (FDataBaseVersion >= FCurrentDBVersion) {
+                ReleaseUpdateLock();
+                return Finish(TSchemaCheckResult::scCurrent, QString());
+            }
+        }
 
         const std::int32_t stored = FDataBaseVersion;
         bool ok = false;

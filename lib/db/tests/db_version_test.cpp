@@ -287,6 +287,24 @@ TEST_P(DBVersionTest, SecondProgramRefusesWhileTheFirstUpgrades)
     EXPECT_EQ(later.LastResult(), TSchemaCheckResult::scCurrent);
 }
 
+TEST_P(DBVersionTest, UpgradeFinishedByAnotherProgramBeforeTheLockIsNotRepeated)
+{
+    SetStoredVersion(4);
+    auto engine = Engine(Steps());
+    bool done = false;
+    engine->SetClock([&] {
+        // The other program finishes its upgrade while this one reaches for the lock.
+        if (!done)
+            Exec(u"update Parameter set Wert = '8' where Schluessel = 'Currentdb'"_s);
+        done = true;
+        return EncodeDateTime(2026, 5, 4, 12, 0, 0, 0);
+    });
+    EXPECT_TRUE(engine->CheckDatabaseVersion()) << engine->LastMessage().toStdString();
+    EXPECT_EQ(engine->LastResult(), TSchemaCheckResult::scCurrent);
+    EXPECT_TRUE(FRan.empty());
+    EXPECT_EQ(Stored(u"Updaterunning"_s), u"0"_s);
+}
+
 TEST_P(DBVersionTest, LockIsTakenOverOnlyWhenItsStampIsOlderThanTheTimeout)
 {
     const TDateTime now = EncodeDateTime(2026, 5, 4, 12, 0, 0, 0);
