@@ -278,9 +278,12 @@ void TDStartDB::CheckVersion(int VersionsNr, bool UserPrompt, bool RequireRegist
     const QString lastKey = ClientKey() + u"-"_s + exe;
     bool updateDue = false;
     try {
-        const TDateTimeEx updateTime = FPara.GetDateTimeExFixFormat(KMandant, KVersion, u"UPDATE-"_s + exe, now);
+        // Without an update time only a client that never handed over is due: "now" as the
+        // update time would send every later start to the updater again.
+        const TDateTimeEx updateTime
+            = FPara.GetDateTimeExFixFormat(KMandant, KVersion, u"UPDATE-"_s + exe, TDateTimeEx());
         const TDateTimeEx lastUpdate = FPara.GetDateTimeExFixFormat(KMandant, u"LASTUPDATE"_s, lastKey, TDateTimeEx());
-        updateDue = updateTime.Assigned() && (!lastUpdate.Assigned() || lastUpdate < updateTime);
+        updateDue = !lastUpdate.Assigned() || (updateTime.Assigned() && lastUpdate < updateTime);
     } catch (const std::exception& e) {
         ToErrorLog(u"TDStartDB: the update time could not be read: "_s + ExceptionMessage(e));
         updateDue = false;

@@ -103,7 +103,7 @@ protected:
 // The start-up decision, one case per row.
 TEST_P(StartDBTest, StartUpDecisionTable)
 {
-    enum TDue { Due, NotDue };
+    enum TDue { Due, NotDue, HandedOverBefore };
     enum TSchema { Current, NeedsStep, Locked, StepFails };
     struct TCase {
         const char* Name;
@@ -141,6 +141,7 @@ TEST_P(StartDBTest, StartUpDecisionTable)
         c.Update = Due;
         c.Ends = c.Started = c.IniWritten = true;
     });
+    add("no update time, handed over before: not due again", [](TCase& c) { c.Update = HandedOverBefore; });
     add("update due, no update server: runs on", [](TCase& c) {
         c.Update = Due;
         c.FtpServer = false;
@@ -257,6 +258,8 @@ TEST_P(StartDBTest, StartUpDecisionTable)
             Set(u"MAXVERSION"_s, u"vodivur"_s, QString::number(c.MaxVersion));
         if (c.Excluded)
             Set(u"VERSION"_s, u"EXCLUDECLIENT"_s, u"pc-99;pc-07"_s);
+        if (c.Update == HandedOverBefore)
+            SetTime(u"LASTUPDATE"_s, u"PC07-vodivur"_s, At(2026, 4, 2, 8));
         if (c.Update == NotDue) {
             SetTime(u"VERSION"_s, u"UPDATE-vodivur"_s, At(2026, 4, 1, 8));
             SetTime(u"LASTUPDATE"_s, u"PC07-vodivur"_s, At(2026, 4, 2, 8));
