@@ -132,6 +132,9 @@ TEST(SchemaDDL, SQLServerScriptOfTheRealSchema)
     EXPECT_TRUE(all.contains(u"CREATE FUNCTION dbo.GenerateNewBundleID() RETURNS int"_s));
     EXPECT_TRUE(all.contains(u"CREATE VIEW [VFlaKonto] AS"_s));
     EXPECT_FALSE(all.contains(u"AUTO_INCREMENT"_s));
+    // Bundle numbers are unique where they are given; many rows may have none.
+    EXPECT_TRUE(script.contains(
+        u"CREATE UNIQUE INDEX [BuendelNummer_SBUENDEL] ON [BuendelNummer] ([bn_SBUENDEL]) WHERE [bn_SBUENDEL] IS NOT NULL"_s));
 }
 
 TEST(ProgramFunctions, DigitsOfATextAsNumber)

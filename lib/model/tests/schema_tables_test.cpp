@@ -41,7 +41,7 @@ TEST(SchemaTables, TableNamesAreUniqueAndEveryTableHasColumns)
     }
     // The tables the programs need from their first start.
     for (const char* needed : {"PARAMETER", "PARAMBESCHREIBUNG", "HISTKOPF", "HISTZEILE", "TABCHANGE", "EDITLOCK",
-                               "BEHAELTER", "FLAEVENT"})
+                               "BEHAELTER", "FLAEVENT", "TERMINALSESSION", "KVQRICH"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << needed;
 }
 
@@ -112,6 +112,8 @@ TEST(SchemaTables, TheKeysTheProgramsRelyOnHaveTheirIndexes)
         {"Behaelter_Nummer", "BEHAELTER", "CCODE,BEHART,NUMMER,BEHGR", false},
         {"FlaEvent_FLAID", "FLAEVENT", "FLAID", false},
         {"AppConnect_Token", "AppConnect", "ac_Token", true},
+        {"BuendelNummer_SBUENDEL", "BuendelNummer", "bn_SBUENDEL", true},
+        {"KVQRich_TabRecoID", "KVQRich", "ri_TABID,ri_RECOID", false},
     };
     for (const Expected& e : cases) {
         const TIndexDef* found = nullptr;
