@@ -127,6 +127,41 @@ TEST(SchemaTables, TheKeysTheProgramsRelyOnHaveTheirIndexes)
     }
 }
 
+TEST(SchemaTables, EmbeddedRecordsGiveTheirColumnsUnderTheNamesOfTheTable)
+{
+    const QHash<QString, QSet<QString>> tables = TablesByName();
+    const struct {
+        const char* Table;
+        const char* Column;
+        bool Present;
+    } cases[] = {
+        {"KONTROLLBUCHUNG", "KSNummer", true},
+        {"UMSTANZHNR", "EVENTID", true},
+        {"UMSTANZHNR", "AltCCODE", true},
+        {"UMSTANZHNR", "NeuBaujahr", true},
+        {"UMSTANZHNR", "AltHerstISO", true},
+        {"UMSTANZHNR", "NeuHerstNum", true},
+        {"UMSTANZHNR", "CCode", false},
+        {"Externdaten", "ed_UsedPerID", true},
+        {"Externdaten", "ed_FLAID", true},
+        {"Externdaten", "ed_BIDNR", true},
+        {"Externdaten", "ed_LAGNR", true},
+        {"Externdaten", "ed_VGEWIN", false},  // the cylinder columns end with LAGNR
+        {"Externdaten", "BIDNR", false},
+        {"MaintenanceSteps", "ss_Key", false},  // the linked service step is held in memory only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tables.value(QString::fromLatin1(c.Table).toUpper()).contains(QString::fromLatin1(c.Column).toUpper()),
+                  c.Present)
+            << c.Table << "." << c.Column;
+    // The identity of an embedded record is the table's identity.
+    for (const TTableDefFunc def : AllSchemaTables())
+        if (QString::fromLatin1(def().TableName) == u"Externdaten") {
+            ASSERT_NE(def().IdentityColumn(), nullptr);
+            EXPECT_EQ(def().IdentityColumn()->Column(), QStringLiteral("ed_FLAID"));
+        }
+}
+
 TEST(SchemaTables, DefaultsNameExistingColumnsOnce)
 {
     const QHash<QString, QSet<QString>> tables = TablesByName();
