@@ -7,6 +7,7 @@
 #include "password_hash.h"
 #include "program_functions.h"
 #include "query_x.h"
+#include "records/records_cost.h"
 #include "schema_ddl.h"
 #include "schema_tables.h"
 #include "sql_dialect.h"
@@ -57,7 +58,8 @@ const char* const ViewColumns[][2] = {
     {"WERKABGANG", "KundeNr"},     {"WERKABGANG", "LFNummer"},  {"WERKABGANG", "MZKenn"},
     {"KONTROLLBUCHUNG", "KundeVon"}, {"KONTROLLBUCHUNG", "KundeAn"}, {"KONTROLLBUCHUNG", "KSNummer"},
     {"KONTROLLBUCHUNG", "MZKenn"}, {"StartFillCount", "se_Value"}, {"Pruefung", "PRUEFID"},
-    {"PrAblauf", "ERGEBNIS"},
+    {"PrAblauf", "ERGEBNIS"},      {"SapMaterialQuery", "smi_NewTest"}, {"SapMaterial", "smo_qid"},
+    {"SapMaterial", "smo_sapmaterial"}, {"SapMaterial", "smo_Return"},
 };
 
 const TTableDef* FindTable(const QString& Name)
@@ -66,6 +68,25 @@ const TTableDef* FindTable(const QString& Name)
         if (Name.compare(QLatin1String(def().TableName), Qt::CaseInsensitive) == 0)
             return &def();
     return nullptr;
+}
+
+// The view of the answered material queries: the columns of the view's record, each from
+// the query (Q) when it is one of the query's columns, else from the answer (M); the offset
+// twins after them.
+QString SapArtikelSelect()
+{
+    const TTableDef* query = FindTable(u"SapMaterialQuery"_s);
+    if (!query)
+        throw EDatabaseError(u"The schema does not describe the table SapMaterialQuery"_s);
+    QStringList columns, twins;
+    for (const TColumnDef* c : TableColumns(TVSapArtikel::Def())) {
+        const QString table = FindColumn(*query, c->Column()) ? u"Q."_s : u"M."_s;
+        columns << table + c->Column();
+        if (c->HasTZOTwin())
+            twins << table + c->TZOColumn();
+    }
+    return u"SELECT "_s + (columns + twins).join(u", "_s)
+        + u"\nFROM SapMaterialQuery Q JOIN SapMaterial M ON Q.smi_ID = M.smo_qid\nWHERE Q.smi_NewTest = 0"_s;
 }
 
 // Raises when a column the views read is not described.
@@ -371,7 +392,8 @@ QStringList MissingViewColumns()
 QStringList CreateViewsSQL(TSQLType Kind)
 {
     const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(Kind);
-    return {u"CREATE VIEW "_s + ddl->Quote(u"VFlaKonto"_s) + u" AS\n"_s + FlaKontoSelect()};
+    return {u"CREATE VIEW "_s + ddl->Quote(u"VFlaKonto"_s) + u" AS\n"_s + FlaKontoSelect(),
+            u"CREATE VIEW "_s + ddl->Quote(u"VSapArtikel"_s) + u" AS\n"_s + SapArtikelSelect()};
 }
 
 QStringList CreateDatabaseScript(TSQLType Kind)

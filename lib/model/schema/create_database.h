@@ -40,7 +40,8 @@ QStringList CreateDatabaseScript(TSQLType Kind);
 // Options the server draws the legacy connection's token when the script runs.
 QStringList CreateFirstRowsScript(TSQLType Kind, const TCreateDatabaseOptions& Options);
 
-// The statements that create the view VFlaKonto (the cylinder account) on a kind.
+// The statements that create the views the programs read on a kind: VFlaKonto (the
+// cylinder account) and VSapArtikel (the answered material queries).
 QStringList CreateViewsSQL(TSQLType Kind);
 
 // The table.column names that the views read and the schema does not describe (the

@@ -450,6 +450,28 @@ TEST_P(CreateDatabaseTest, TwoWritersNeverDrawTheSameBundleNumber)
     EXPECT_EQ(Scalar(u"select count(distinct SBUENDEL) from BEHAELTER"_s), QString::number(2 * PerWriter));
 }
 
+TEST_P(CreateDatabaseTest, MaterialViewShowsTheAnsweredQueriesOnly)
+{
+    SKIP_WHILE_THE_SCHEMA_LACKS_VIEW_COLUMNS();
+    ASSERT_NO_THROW(Create());
+    TQueryX q(DB());
+    for (const QString& sql : {
+             u"INSERT INTO SapMaterialQuery (smi_C_ID, smi_Gasart, smi_NewTest, smi_QDateTime_TZO) VALUES ('DE', 'O2', 0, 60)"_s,
+             u"INSERT INTO SapMaterialQuery (smi_C_ID, smi_Gasart, smi_NewTest) VALUES ('DE', 'N2', 1)"_s,
+             u"INSERT INTO SapMaterial (smo_qid, smo_sapmaterial, smo_Return) SELECT smi_ID, smi_Gasart, 4 FROM SapMaterialQuery"_s}) {
+        q.SQL() = QStringList{sql};
+        q.ExecSQL();
+    }
+    q.SQL() = QStringList{u"select * from VSapArtikel"_s};
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName(u"smo_sapmaterial"_s).AsString(), u"O2"_s);
+    EXPECT_EQ(q.FieldByName(u"smo_Return"_s).AsInteger(), 4);
+    EXPECT_EQ(q.FieldByName(u"smi_QDateTime_TZO"_s).AsInteger(), 60);
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+}
+
 TEST_P(CreateDatabaseTest, CylinderAccountViewOnAFixture)
 {
     SKIP_WHILE_THE_SCHEMA_LACKS_VIEW_COLUMNS();
