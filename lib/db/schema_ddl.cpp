@@ -336,7 +336,7 @@ QString TSchemaDDL::CreateIndexSQL(const TIndexDef& Index, const TTableDef* Tabl
         const TColumnDef* column = Table ? FindColumn(*Table, words.first()) : nullptr;
         columns << IndexColumn(item, column, Table);
         if (column && column->IsNullable())
-            nullable << Quote(column->Column());
+            nullable << Quote(words.first());
     }
     if (columns.isEmpty())
         throw EDatabaseError(u"Index %1 has no columns"_s.arg(name));
