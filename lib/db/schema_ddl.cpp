@@ -29,6 +29,16 @@ const TColumnDefault* FindDefault(std::span<const TColumnDefault> Defaults, cons
     return nullptr;
 }
 
+// A random (version 4) GUID in braces, upper case, built by the server: Hex gives the
+// upper-case hex text of that many random bytes, RandomNumber a random integer, Concat
+// joins text expressions.
+QString RandomGUIDSQL(QString (*Hex)(int), const QString& RandomNumber, QString (*Concat)(const QStringList&))
+{
+    const auto tail = [Hex](int Bytes) { return u"substr("_s + Hex(Bytes) + u", 2)"_s; };
+    return Concat({u"'{'"_s, Hex(4), u"'-'"_s, Hex(2), u"'-4'"_s, tail(2), u"'-'"_s,
+                   u"substr('89AB', 1 + "_s + RandomNumber + u" % 4, 1)"_s, tail(2), u"'-'"_s, Hex(6), u"'}'"_s});
+}
+
 // SQLite ------------------------------------------------------------------------------------
 // Date-times are ISO texts with milliseconds; the declared types are those the query layer
 // reads the field types from.
@@ -56,6 +66,12 @@ public:
         if (Portable.compare(u"CURRENT_TIMESTAMP"_s, Qt::CaseInsensitive) == 0)
             return u"(strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))"_s;
         return TSchemaDDL::DefaultValue(Portable);
+    }
+    QString UTCNowSQL() const override { return u"strftime('%Y-%m-%d %H:%M:%f', 'now')"_s; }
+    QString NewGUIDSQL() const override
+    {
+        return RandomGUIDSQL([](int Bytes) { return u"hex(randomblob(%1))"_s.arg(Bytes); }, u"abs(random())"_s,
+                             [](const QStringList& Parts) { return Parts.join(u" || "_s); });
     }
 
 protected:
@@ -108,6 +124,14 @@ public:
         if (Portable.compare(u"CURRENT_TIMESTAMP"_s, Qt::CaseInsensitive) == 0)
             return u"CURRENT_TIMESTAMP(3)"_s;
         return TSchemaDDL::DefaultValue(Portable);
+    }
+    QString UTCNowSQL() const override { return u"UTC_TIMESTAMP(3)"_s; }
+    // Random (version 4) like the other kinds: UUID() is made from the time and the host.
+    QString NewGUIDSQL() const override
+    {
+        return RandomGUIDSQL([](int Bytes) { return u"HEX(RANDOM_BYTES(%1))"_s.arg(Bytes); },
+                             u"ASCII(RANDOM_BYTES(1))"_s,
+                             [](const QStringList& Parts) { return u"CONCAT("_s + Parts.join(u", "_s) + u')'; });
     }
 
 protected:
@@ -204,6 +228,8 @@ public:
             return u'N' + Portable;
         return TSchemaDDL::DefaultValue(Portable);
     }
+    QString UTCNowSQL() const override { return u"getutcdate()"_s; }
+    QString NewGUIDSQL() const override { return u"N'{' + CONVERT(nvarchar(36), NEWID()) + N'}'"_s; }
 
 protected:
     QString IdentityDeclaration(const TColumnDef& Column, bool) const override
@@ -218,6 +244,14 @@ protected:
         if (Identity)
             return {u"CONSTRAINT "_s + name + u" PRIMARY KEY ("_s + Quote(Identity->Column()) + u')'};
         return {};
+    }
+    // SQL Server lets a unique index hold one null only; the other kinds any number.
+    QString UniqueNullableFilter(const QStringList& Nullable) const override
+    {
+        QStringList conditions;
+        for (const QString& column : Nullable)
+            conditions << column + u" IS NOT NULL"_s;
+        return u" WHERE "_s + conditions.join(u" AND "_s);
     }
 };
 
@@ -291,6 +325,7 @@ QString TSchemaDDL::CreateIndexSQL(const TIndexDef& Index, const TTableDef* Tabl
     CheckSQLIdentifier(name, u"index"_s);
     CheckSQLIdentifier(table, u"table"_s);
     QStringList columns;
+    QStringList nullable;
     for (const QString& part : QString::fromLatin1(Index.Columns).split(u',', Qt::SkipEmptyParts)) {
         const QString item = part.simplified();
         const QStringList words = item.split(u' ');
@@ -300,11 +335,14 @@ QString TSchemaDDL::CreateIndexSQL(const TIndexDef& Index, const TTableDef* Tabl
             throw EDatabaseError(u"Index %1: column text \"%2\" is not understood"_s.arg(name, item));
         const TColumnDef* column = Table ? FindColumn(*Table, words.first()) : nullptr;
         columns << IndexColumn(item, column, Table);
+        if (column && column->IsNullable())
+            nullable << Quote(words.first());
     }
     if (columns.isEmpty())
         throw EDatabaseError(u"Index %1 has no columns"_s.arg(name));
+    const QString filter = Index.Unique && !nullable.isEmpty() ? UniqueNullableFilter(nullable) : QString();
     return (Index.Unique ? u"CREATE UNIQUE INDEX "_s : u"CREATE INDEX "_s) + Quote(name) + u" ON "_s + Quote(table)
-        + u" ("_s + columns.join(u", "_s) + u')';
+        + u" ("_s + columns.join(u", "_s) + u')' + filter;
 }
 
 QStringList TSchemaDDL::CreateSchemaSQL(std::span<const TTableDefFunc> Tables, std::span<const TIndexDef> Indexes,

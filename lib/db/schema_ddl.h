@@ -43,6 +43,10 @@ public:
     virtual QString TZOType() const { return QStringLiteral("smallint"); }
     // A portable default (a number, a quoted text, CURRENT_TIMESTAMP) in the kind's form.
     virtual QString DefaultValue(const QString& Portable) const;
+    // The server's current UTC time as an expression of a script's statement.
+    virtual QString UTCNowSQL() const = 0;
+    // A new GUID in braces (38 characters, upper case) as an expression of a script's statement.
+    virtual QString NewGUIDSQL() const = 0;
 
 protected:
     // The whole declaration of the identity column; SoleKey: it is the table's only key.
@@ -58,6 +62,10 @@ protected:
     virtual QString TableOptions() const { return QString(); }
     // One indexed column as written in CREATE INDEX (Column null: not described).
     virtual QString IndexColumn(const QString& Name, const TColumnDef* Column, const TTableDef* Table) const;
+    // Text after a unique index whose columns include nullable ones (Nullable, quoted):
+    // where the kind treats nulls as equal, a filter that leaves rows with nulls out, so
+    // that the index refuses the same duplicates on every kind.
+    virtual QString UniqueNullableFilter(const QStringList&) const { return QString(); }
     // "a, b" from quoted names.
     QString QuotedList(const QStringList& Names) const;
 };

@@ -5,6 +5,7 @@
 #include "exceptions.h"
 #include "fields.h"
 #include "query_x.h"
+#include "schema_ddl.h"
 #include "sql_dialect.h"
 
 #include <QDate>
@@ -28,6 +29,39 @@ std::int64_t BaseMSecs()
     return DateTimeToLinearMSecs(TimeOfDayBase);
 }
 
+// The zone table. Rules as the system gives them: months, weekdays and days of the change
+// rules, offsets in minutes; the change times are date-times on TimeOfDayBase.
+constexpr TColumnDef ZoneColumns[] = {
+    {"tz_ID", "", TColumnKind::Int32, 0, cfIdentity | cfKey, nullptr},
+    {"tz_Name", "", TColumnKind::String, 100, cfNotNull, nullptr},
+    {"tz_NameReg", "", TColumnKind::String, 100, 0, nullptr},
+    {"tz_StandardName", "", TColumnKind::String, 100, 0, nullptr},
+    {"tz_DaylightName", "", TColumnKind::String, 100, 0, nullptr},
+    {"tz_Bias", "", TColumnKind::Int32, 0, cfNotNull, nullptr},
+    {"tz_StandardDateMonth", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_StandardDateDOW", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_StandardDateDay", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_StandardDateTime", "", TColumnKind::DateTime, 0, 0, nullptr},
+    {"tz_StandardBias", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_DaylightDateMonth", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_DaylightDateDOW", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_DaylightDateDay", "", TColumnKind::Int32, 0, 0, nullptr},
+    {"tz_DaylightDateTime", "", TColumnKind::DateTime, 0, 0, nullptr},
+    {"tz_DaylightBias", "", TColumnKind::Int32, 0, 0, nullptr},
+};
+constexpr TTableDef ZoneTable{"TTimeZoneInformation", "TimeZoneInformation", false, ZoneColumns, {}};
+constexpr TColumnDefault ZoneDefaults[] = {
+    {"TimeZoneInformation", "tz_Bias", "0"},
+    {"TimeZoneInformation", "tz_StandardDateMonth", "0"},
+    {"TimeZoneInformation", "tz_StandardDateDOW", "0"},
+    {"TimeZoneInformation", "tz_StandardDateDay", "0"},
+    {"TimeZoneInformation", "tz_StandardBias", "0"},
+    {"TimeZoneInformation", "tz_DaylightDateMonth", "0"},
+    {"TimeZoneInformation", "tz_DaylightDateDOW", "0"},
+    {"TimeZoneInformation", "tz_DaylightDateDay", "0"},
+    {"TimeZoneInformation", "tz_DaylightBias", "0"},
+};
+
 QString Lines(const QStringList& L)
 {
     return L.join(u'\n');
@@ -40,18 +74,7 @@ QString Lines(const QStringList& L)
 
 class TTimeZoneTableMSSQL : public TTimeZoneTableSQL {
 public:
-    QString CreateTableSQL() const override
-    {
-        return Lines({u"CREATE TABLE dbo.TimeZoneInformation("_qs, u"\ttz_ID int IDENTITY(1,1) NOT NULL,"_qs,
-                      u"\ttz_Name varchar(100) NOT NULL,"_qs, u"\ttz_NameReg varchar(100) NULL,"_qs,
-                      u"\ttz_StandardName varchar(100) NULL,"_qs, u"\ttz_DaylightName varchar(100) NULL,"_qs,
-                      u"\ttz_Bias smallint NOT NULL DEFAULT 0,"_qs, u"\ttz_StandardDateMonth smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_StandardDateDOW smallint NULL DEFAULT 0,"_qs, u"\ttz_StandardDateDay smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_StandardDateTime datetime NULL,"_qs, u"\ttz_StandardBias smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_DaylightDateMonth smallint NULL DEFAULT 0,"_qs, u"\ttz_DaylightDateDOW smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_DaylightDateDay smallint NULL DEFAULT 0,"_qs, u"\ttz_DaylightDateTime datetime NULL,"_qs,
-                      u"\ttz_DaylightBias smallint NULL DEFAULT 0,"_qs, u"PRIMARY KEY  (tz_ID))"_qs});
-    }
+    TSQLType Kind() const override { return SQL_MSSQL; }
 
     QString ExistingFunctionsSelect() const override
     {
@@ -185,18 +208,7 @@ public:
 
 class TTimeZoneTableMySQL : public TTimeZoneTableSQL {
 public:
-    QString CreateTableSQL() const override
-    {
-        return Lines({u"CREATE TABLE TimeZoneInformation("_qs, u"\ttz_ID int NOT NULL AUTO_INCREMENT,"_qs,
-                      u"\ttz_Name varchar(100) NOT NULL,"_qs, u"\ttz_NameReg varchar(100) NULL,"_qs,
-                      u"\ttz_StandardName varchar(100) NULL,"_qs, u"\ttz_DaylightName varchar(100) NULL,"_qs,
-                      u"\ttz_Bias smallint NOT NULL DEFAULT 0,"_qs, u"\ttz_StandardDateMonth smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_StandardDateDOW smallint NULL DEFAULT 0,"_qs, u"\ttz_StandardDateDay smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_StandardDateTime datetime(3) NULL,"_qs, u"\ttz_StandardBias smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_DaylightDateMonth smallint NULL DEFAULT 0,"_qs, u"\ttz_DaylightDateDOW smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_DaylightDateDay smallint NULL DEFAULT 0,"_qs, u"\ttz_DaylightDateTime datetime(3) NULL,"_qs,
-                      u"\ttz_DaylightBias smallint NULL DEFAULT 0,"_qs, u"PRIMARY KEY  (tz_ID))"_qs});
-    }
+    TSQLType Kind() const override { return SQL_MYSQL; }
 
     QStringList CreateFunctionsSQL(const QStringList&) const override
     {
@@ -289,23 +301,13 @@ public:
 // SQLite: the functions are application functions of the process.
 class TTimeZoneTableSQLite : public TTimeZoneTableSQL {
 public:
-    QString CreateTableSQL() const override
-    {
-        return Lines({u"CREATE TABLE TimeZoneInformation("_qs, u"\ttz_ID INTEGER PRIMARY KEY AUTOINCREMENT,"_qs,
-                      u"\ttz_Name varchar(100) NOT NULL,"_qs, u"\ttz_NameReg varchar(100) NULL,"_qs,
-                      u"\ttz_StandardName varchar(100) NULL,"_qs, u"\ttz_DaylightName varchar(100) NULL,"_qs,
-                      u"\ttz_Bias smallint NOT NULL DEFAULT 0,"_qs, u"\ttz_StandardDateMonth smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_StandardDateDOW smallint NULL DEFAULT 0,"_qs, u"\ttz_StandardDateDay smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_StandardDateTime datetime NULL,"_qs, u"\ttz_StandardBias smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_DaylightDateMonth smallint NULL DEFAULT 0,"_qs, u"\ttz_DaylightDateDOW smallint NULL DEFAULT 0,"_qs,
-                      u"\ttz_DaylightDateDay smallint NULL DEFAULT 0,"_qs, u"\ttz_DaylightDateTime datetime NULL,"_qs,
-                      u"\ttz_DaylightBias smallint NULL DEFAULT 0)"_qs});
-    }
+    TSQLType Kind() const override { return SQL_SQLITE; }
 };
 
 // Access: the table only (no functions).
 class TTimeZoneTableAccess : public TTimeZoneTableSQL {
 public:
+    TSQLType Kind() const override { return SQL_ACCESS; }
     QString CreateTableSQL() const override
     {
         return Lines({u"CREATE TABLE TimeZoneInformation("_qs, u"\ttz_ID COUNTER NOT NULL,"_qs,
@@ -505,6 +507,21 @@ std::atomic<TDDBBase*> g_zoneDB{nullptr};
 QStringList TTimeZoneTableSQL::CreateFunctionsSQL(const QStringList&) const
 {
     return {};
+}
+
+const TTableDef& TimeZoneInformationTable()
+{
+    return ZoneTable;
+}
+
+std::span<const TColumnDefault> TimeZoneInformationDefaults()
+{
+    return ZoneDefaults;
+}
+
+QString TTimeZoneTableSQL::CreateTableSQL() const
+{
+    return CreateSchemaDDL(Kind())->CreateTableSQL(ZoneTable, ZoneDefaults);
 }
 
 std::unique_ptr<TTimeZoneTableSQL> CreateTimeZoneTableSQL(TSQLType Kind)

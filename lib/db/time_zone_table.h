@@ -3,6 +3,8 @@
 
 #include "date_time.h"
 #include "db_types.h"
+#include "schema_def.h"
+#include "table_def.h"
 #include "time_zones.h"
 
 #include <QList>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class TDDBBase;
 class TDBConnection;
@@ -39,8 +42,10 @@ class TTimeZoneTableSQL {
 public:
     virtual ~TTimeZoneTableSQL() = default;
 
-    // CREATE TABLE TimeZoneInformation.
-    virtual QString CreateTableSQL() const = 0;
+    virtual TSQLType Kind() const = 0;
+    // CREATE TABLE TimeZoneInformation (from its description, where the kind has a schema
+    // generator).
+    virtual QString CreateTableSQL() const;
     // A select of one text column that names the zone functions that exist; empty when
     // creating them does not depend on it.
     virtual QString ExistingFunctionsSelect() const { return QString(); }
@@ -51,6 +56,10 @@ public:
 };
 
 std::unique_ptr<TTimeZoneTableSQL> CreateTimeZoneTableSQL(TSQLType Kind);
+
+// The description of the zone table and its column defaults (part of the whole schema).
+const TTableDef& TimeZoneInformationTable();
+std::span<const TColumnDefault> TimeZoneInformationDefaults();
 
 // Creates the table when it is missing and creates or replaces the functions. A failing
 // statement is logged with its text and the next one runs; false when any failed.

@@ -40,7 +40,10 @@ enum : std::uint32_t {
     cfNoLine = 1u << 5,          // the record's text line leaves the field out
     cfLineNoDecimals = 1u << 6,  // the text line writes the number without decimals
     cfEmbedded = 1u << 7,        // a nested record whose fields are columns of this table,
-                                 // under the column names of the nested description
+                                 // under the column names of the nested description; the
+                                 // record field's column text is a prefix put before each
+                                 // of them, optionally followed by ":" and the last nested
+                                 // column taken ("ed_:LAGNR": ed_FLAID ... ed_LAGNR)
 };
 
 struct TTableDef;
@@ -104,31 +107,13 @@ struct TTableDef {
                 return &c;
         return nullptr;
     }
-    const TColumnDef* IdentityColumn() const
-    {
-        for (const TColumnDef& c : Columns)
-            if (c.IsIdentity() && c.IsColumn())
-                return &c;
-        return nullptr;
-    }
+    // The identity column, an embedded record's included (see TableColumns), or null.
+    const TColumnDef* IdentityColumn() const;
 };
 
-// The columns of a table in order; the fields of an embedded nested record stand in its place.
-inline void AppendTableColumns(const TTableDef& Table, std::vector<const TColumnDef*>& Columns)
-{
-    for (const TColumnDef& c : Table.Columns) {
-        if (c.Kind == TColumnKind::Record && (c.Flags & cfEmbedded) != 0 && c.Nested != nullptr)
-            AppendTableColumns(c.Nested(), Columns);
-        else if (c.IsColumn())
-            Columns.push_back(&c);
-    }
-}
-
-inline std::vector<const TColumnDef*> TableColumns(const TTableDef& Table)
-{
-    std::vector<const TColumnDef*> columns;
-    AppendTableColumns(Table, columns);
-    return columns;
-}
+// The columns of a table in order; the fields of an embedded nested record stand in its
+// place (under their prefixed names). Table is a description that lives as long as the
+// program (the list is kept per description); so do the entries.
+std::vector<const TColumnDef*> TableColumns(const TTableDef& Table);
 
 #endif

@@ -66,9 +66,11 @@ TEST(TimeZoneSQLTextTest, SQLServerFunctionsCountWeekdaysWithoutTheLoginsSetting
     EXPECT_TRUE(replaced.at(2).startsWith(QStringLiteral("CREATE FUNCTION dbo.GetTimeZoneOffsetTZ\n")));
 
     const QStringList table = kind->CreateTableSQL().split(u'\n');
-    EXPECT_EQ(table.first(), QStringLiteral("CREATE TABLE dbo.TimeZoneInformation("));
-    EXPECT_EQ(table.at(1), QStringLiteral("\ttz_ID int IDENTITY(1,1) NOT NULL,"));
-    EXPECT_EQ(table.last(), QStringLiteral("PRIMARY KEY  (tz_ID))"));
+    EXPECT_EQ(table.first(), QStringLiteral("CREATE TABLE [TimeZoneInformation] ("));
+    EXPECT_EQ(table.at(1), QStringLiteral("\t[tz_ID] int IDENTITY(1,1) NOT NULL,"));
+    EXPECT_TRUE(table.contains(QStringLiteral("\t[tz_Bias] int NOT NULL DEFAULT 0,")));
+    EXPECT_TRUE(table.contains(QStringLiteral("\t[tz_DaylightDateTime] datetime2(3) NULL,")));
+    EXPECT_EQ(table.at(table.size() - 2), QStringLiteral("\tCONSTRAINT [PK_TimeZoneInformation] PRIMARY KEY ([tz_ID])"));
 }
 
 TEST(TimeZoneSQLTextTest, NoTSQLReachesTheOtherKinds)

@@ -313,7 +313,7 @@ struct TServiceStepValue {
     C(ms_DefaultYes, Bool, 0, "", 0) \
     C(ms_AvailableIn, Int32, 0, "", 0) \
     C(ms_Mandatory, Bool, 0, "", 0) \
-    C(ms_ed_SerStep, Record, TServiceStep, "", 0) \
+    C(ms_ed_SerStep, Record, TServiceStep, nullptr, 0) \
     C(ms_ed_SparePart, Array, TArraySparePart, nullptr, 0) \
     C(ms_ed_Service, Array, TArrayFlaschenLeistung, nullptr, 0)
 

@@ -12,7 +12,7 @@
     C(CCode, String, 2, "", 0) \
     C(BauJahr, String, 6, "", 0) \
     C(HerstNum, String, 18, "", 0) \
-    C(HerstKey, String, 10, "", 0)
+    C(HerstKey, String, 10, "HerstISO", 0)
 
 struct THerstNr {
     VREK_RECORD(THerstNr, THerstNr_FIELDS)
@@ -50,13 +50,13 @@ struct TUmstanzSatz {
 
 // One change of the manufacturer key (old and new THerstNr)
 #define TUmstanzHNr_FIELDS(C) \
-    C(uh_BUCHID, Int32, 0, "", 0) \
-    C(uh_EVENTID, Int32, 0, "", 0) \
-    C(uh_FLAID, Int32, 0, "", 0) \
-    C(uh_Datum, DateTimeEx, 0, "", 0) \
-    C(uh_FUELLER, String, 10, "", 0) \
-    C(uh_AltNummer, Record, THerstNr, "", 0) \
-    C(uh_NeuNummer, Record, THerstNr, "", 0)
+    C(uh_BUCHID, Int32, 0, "BUCHID", cfIdentity | cfKey) \
+    C(uh_EVENTID, Int32, 0, "EVENTID", 0) \
+    C(uh_FLAID, Int32, 0, "FLAID", 0) \
+    C(uh_Datum, DateTimeEx, 0, "Datum", 0) \
+    C(uh_FUELLER, String, 10, "FUELLER", 0) \
+    C(uh_AltNummer, Record, THerstNr, "Alt", cfEmbedded) \
+    C(uh_NeuNummer, Record, THerstNr, "Neu", cfEmbedded)
 
 struct TUmstanzHNr {
     VREK_RECORD(TUmstanzHNr, TUmstanzHNr_FIELDS)
@@ -119,7 +119,7 @@ public:
     C(ed_ImportDatum, DateTime, 0, "", 0) \
     C(ed_UsedPerID, Int32, 0, "", 0) \
     C(ed_UseDate, DateTime, 0, "", 0) \
-    C(ed_Behaelter, Record, TBEHAELTER, "", 0)
+    C(ed_Behaelter, Record, TBEHAELTER, "ed_:LAGNR", cfEmbedded)
 
 struct TExterndaten {
     VREK_RECORD(TExterndaten, TExterndaten_FIELDS)

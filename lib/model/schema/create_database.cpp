@@ -7,6 +7,7 @@
 #include "password_hash.h"
 #include "program_functions.h"
 #include "query_x.h"
+#include "records/records_cost.h"
 #include "schema_ddl.h"
 #include "schema_tables.h"
 #include "sql_dialect.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 #include <QTimeZone>
+#include <QUuid>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,7 +58,8 @@ const char* const ViewColumns[][2] = {
     {"WERKABGANG", "KundeNr"},     {"WERKABGANG", "LFNummer"},  {"WERKABGANG", "MZKenn"},
     {"KONTROLLBUCHUNG", "KundeVon"}, {"KONTROLLBUCHUNG", "KundeAn"}, {"KONTROLLBUCHUNG", "KSNummer"},
     {"KONTROLLBUCHUNG", "MZKenn"}, {"StartFillCount", "se_Value"}, {"Pruefung", "PRUEFID"},
-    {"PrAblauf", "ERGEBNIS"},
+    {"PrAblauf", "ERGEBNIS"},      {"SapMaterialQuery", "smi_NewTest"}, {"SapMaterial", "smo_qid"},
+    {"SapMaterial", "smo_sapmaterial"}, {"SapMaterial", "smo_Return"},
 };
 
 const TTableDef* FindTable(const QString& Name)
@@ -65,6 +68,25 @@ const TTableDef* FindTable(const QString& Name)
         if (Name.compare(QLatin1String(def().TableName), Qt::CaseInsensitive) == 0)
             return &def();
     return nullptr;
+}
+
+// The view of the answered material queries: the columns of the view's record, each from
+// the query (Q) when it is one of the query's columns, else from the answer (M); the offset
+// twins after them.
+QString SapArtikelSelect()
+{
+    const TTableDef* query = FindTable(u"SapMaterialQuery"_s);
+    if (!query)
+        throw EDatabaseError(u"The schema does not describe the table SapMaterialQuery"_s);
+    QStringList columns, twins;
+    for (const TColumnDef* c : TableColumns(TVSapArtikel::Def())) {
+        const QString table = FindColumn(*query, c->Column()) ? u"Q."_s : u"M."_s;
+        columns << table + c->Column();
+        if (c->HasTZOTwin())
+            twins << table + c->TZOColumn();
+    }
+    return u"SELECT "_s + (columns + twins).join(u", "_s)
+        + u"\nFROM SapMaterialQuery Q JOIN SapMaterial M ON Q.smi_ID = M.smo_qid\nWHERE Q.smi_NewTest = 0"_s;
 }
 
 // Raises when a column the views read is not described.
@@ -102,6 +124,17 @@ std::int32_t ThisComputersZoneID(TDDBBase& DB)
     return q.Eof() ? 0 : q.Fields()[0].AsInteger();
 }
 
+// The column of a described field; raises when the schema does not describe it.
+const TColumnDef& ColumnOfField(const QString& Table, const char* Field)
+{
+    const TTableDef* table = FindTable(Table);
+    const TColumnDef* column = table ? table->FindField(Field) : nullptr;
+    if (!column || !column->IsColumn())
+        throw EDatabaseError(u"The schema does not describe the field %1 of the table %2"_s.arg(
+            QString::fromLatin1(Field), Table));
+    return *column;
+}
+
 void CheckOptions(const TCreateDatabaseOptions& Options)
 {
     static const QRegularExpression country(u"^[A-Za-z]{2}$"_s);
@@ -110,6 +143,9 @@ void CheckOptions(const TCreateDatabaseOptions& Options)
     const QString login = Options.AdminLogin.trimmed();
     if (login.isEmpty() || login.size() > 10)
         throw EDatabaseError(u"The administrator's login must have 1 to 10 characters"_s);
+    if (Options.LegacyToken.trimmed().size() > ColumnOfField(u"AppConnect"_s, "ac_Token").Length)
+        throw EDatabaseError(u"The token of the legacy connection is longer than %1 characters"_s.arg(
+            ColumnOfField(u"AppConnect"_s, "ac_Token").Length));
     if (!Options.AdminPassword.isEmpty()) {
         const TTableDef* users = FindTable(u"MaStamm"_s);
         const TColumnDef* column = users ? FindColumn(*users, u"SPasswort"_s) : nullptr;
@@ -120,29 +156,36 @@ void CheckOptions(const TCreateDatabaseOptions& Options)
     }
 }
 
-// One row of the first rows: column names from the table's description (by field name),
-// values as numbers or texts.
-struct TFirstRow {
-    QString Table;
-    QList<QPair<QString, QVariant>> Values;
+// One value of a first row: a number or text, or a value the server gives when the row is
+// written.
+enum class TFirstValueKind {
+    Plain,
+    UTCNow,   // the server's UTC time, its "_TZO" twin 0
+    NewGUID,  // a new GUID in braces
 };
 
-// The column of a described field; raises when the schema does not describe it.
-QString ColumnOfField(const QString& Table, const char* Field)
+struct TFirstValue {
+    QString Column;
+    QVariant Value;
+    TFirstValueKind Kind = TFirstValueKind::Plain;
+};
+
+// One row of the first rows: column names from the table's description (by field name).
+struct TFirstRow {
+    QString Table;
+    QList<TFirstValue> Values;
+};
+
+void Add(TFirstRow& Row, const char* Field, const QVariant& Value, TFirstValueKind Kind = TFirstValueKind::Plain)
 {
-    const TTableDef* table = FindTable(Table);
-    const TColumnDef* column = table ? table->FindField(Field) : nullptr;
-    if (!column || !column->IsColumn())
-        throw EDatabaseError(u"The schema does not describe the field %1 of the table %2"_s.arg(
-            QString::fromLatin1(Field), Table));
-    return column->Column();
+    Row.Values.append({ColumnOfField(Row.Table, Field).Column(), Value, Kind});
 }
 
 TFirstRow Row(const QString& Table, std::initializer_list<QPair<const char*, QVariant>> Values)
 {
     TFirstRow row{Table, {}};
     for (const auto& [field, value] : Values)
-        row.Values.append({ColumnOfField(Table, field), value});
+        Add(row, field, value);
     return row;
 }
 
@@ -173,7 +216,91 @@ QList<TFirstRow> BlockReasonRows()
         TFirstRow row = Row(u"BlockVal"_s, {{"bv_Key", reason.Key}, {"bv_UserErrorMsg", QString::fromLatin1(reason.Text)}});
         for (int i = 0; i < 6; ++i)
             if (reason.Flags[i] >= 0)
-                row.Values.append({ColumnOfField(u"BlockVal"_s, flags[i]), reason.Flags[i]});
+                Add(row, flags[i], reason.Flags[i]);
+        rows << row;
+    }
+    return rows;
+}
+
+// The entries of the generic lookup tables that the schema steps insert in the default
+// country code: table, key, short text, description, the flags KZ_1, KZ_2 and KZ_4 (null
+// when empty), and whether the row carries the change time (UTC) and the login "batch".
+struct TLookupEntry {
+    int TabID;
+    int Key;
+    const char* Kurz;
+    const char* Bezeichnung;
+    const char* KZ1;
+    const char* KZ2;
+    const char* KZ4;
+    bool Stamped;
+};
+constexpr TLookupEntry LookupEntries[] = {
+    // Barcode permission levels and the barcode change reasons with the level each needs.
+    {47, 1, "INITIAL", "Initial and maintenance", "", "", "", true},
+    {47, 2, "CHANGE", "Permission to overwrite barcodes", "", "", "", true},
+    {47, 3, "BCADMIN", "Admin for barcode change", "", "", "", true},
+    {46, 1, "FIRST", "First assignment", "INITIAL", "", "", true},
+    {46, 10, "MAINT", "Retest assignment", "INITIAL", "", "", true},
+    {46, 20, "NOTREAD", "Barcode not readable", "CHANGE", "", "", true},
+    {46, 30, "ONLYONE", "Only one barcode", "CHANGE", "", "", true},
+    {46, 40, "DESTROY", "Barcode destroyed", "CHANGE", "", "", true},
+    {46, 50, "CHEAT", "Barcode manipulated", "BCADMIN", "", "", true},
+    {46, 60, "DUMMY", "Change of Dummy barcode", "BCADMIN", "", "", true},
+    // Valve manufacturer categories.
+    {54, 1, "VALVE", "Valve manufacturer", "", "", "", true},
+    // Origins, kinds and states of a batch.
+    {60, 1, "P", "Production", "", "", "", true},
+    {60, 2, "V", "Vendor production", "", "", "", true},
+    {60, 3, "O", "Others", "", "", "", true},
+    {61, 1, "B", "Bulk Tank", "", "", "", true},
+    {61, 2, "C", "Filling (Cylinder, Dewar etc.)", "", "", "", true},
+    {62, 1, "U", "Unrestricted Use", "1", "", "1", true},
+    {62, 2, "Q", "Quarantine", "1", "", "1", true},
+    {62, 3, "RC", "Recall", "", "", "", true},
+    {62, 4, "RF", "Recall finished", "", "", "", true},
+    {62, 5, "RJ", "Rejected", "", "", "", true},
+    // Gas-code types.
+    {66, 1, "FILL", "Gas-Code", "1", "1", "", false},
+    {66, 2, "FAMILY", "Filling Family", "", "2", "", false},
+    {66, 4, "MAINT", "Maintenance Family", "", "3", "", false},
+    // Shifts.
+    {67, 1, "Morning", "Morning Shift", "", "", "", false},
+    {67, 2, "Evening", "Evening Shift", "", "", "", false},
+    {67, 3, "Night", "Night Shift", "", "", "", false},
+    // Retest methods (bit values).
+    {68, 1, "H", "Hydraulic", "", "", "", false},
+    {68, 2, "U", "Ultrasonic", "", "", "", false},
+    {68, 4, "V", "Visual - Acetylen", "", "", "", false},
+    {68, 8, "E", "Volumetric extension", "", "", "", false},
+    {68, 16, "A", "Acoustic emission", "", "", "", false},
+    // Vehicle sizes and unloading equipment.
+    {70, 1, "1.5ton", "1.5 ton vehicle", "0", "", "", true},
+    {70, 2, "3.5ton", "3.5 ton vehicle", "0", "", "", true},
+    {70, 3, "16ton", "16 ton vehicle", "0", "", "", true},
+    {70, 4, "24ton", "24 ton vehicle", "1", "", "", true},
+    {71, 1, "FORKLIFT", "Customer forklift", "5", "", "", true},
+    {71, 2, "CRANE", "Crane required", "10", "", "", true},
+    {71, 3, "MANUAL", "Manual unload", "0", "", "", true},
+};
+
+QList<TFirstRow> LookupRows(const QString& Country)
+{
+    QList<TFirstRow> rows;
+    for (const TLookupEntry& e : LookupEntries) {
+        TFirstRow row = Row(u"STAMMSUB"_s, {{"TabID", e.TabID},
+                                            {"KeyWert", e.Key},
+                                            {"Kurz", QString::fromLatin1(e.Kurz)},
+                                            {"Bezeichnung", QString::fromLatin1(e.Bezeichnung)},
+                                            {"CCODE", Country}});
+        const QPair<const char*, const char*> flags[] = {{"KZ_1", e.KZ1}, {"KZ_2", e.KZ2}, {"KZ_4", e.KZ4}};
+        for (const auto& [field, value] : flags)
+            if (*value)
+                Add(row, field, QString::fromLatin1(value));
+        if (e.Stamped) {
+            Add(row, "Aendd", QVariant(), TFirstValueKind::UTCNow);
+            Add(row, "Login", u"batch"_s);
+        }
         rows << row;
     }
     return rows;
@@ -196,13 +323,20 @@ QList<TFirstRow> FirstRows(const TCreateDatabaseOptions& Options, std::int32_t Z
                                          {"FixesPasswort", 0},
                                          {"NeuesPasswort", PasswordHash.isEmpty() ? 1 : 0}});
     if (!PasswordHash.isEmpty())
-        admin.Values.append({ColumnOfField(u"MaStamm"_s, "SPasswort"), PasswordHash});
+        Add(admin, "SPasswort", PasswordHash);
+    TFirstRow legacy = Row(u"AppConnect"_s, {{"ac_Title", u"LEGACY"_s}, {"ac_Active", 1}, {"ac_Default", 1}});
+    if (Options.LegacyToken.trimmed().isEmpty())
+        Add(legacy, "ac_Token", QVariant(), TFirstValueKind::NewGUID);
+    else
+        Add(legacy, "ac_Token", Options.LegacyToken.trimmed());
     return QList<TFirstRow>{
         Row(u"WERKE"_s, {{"wk_WerkNr", 1}, {"wk_Bezeichnung", u"Plant 1"_s}, {"wk_CCODE", country}, {"wk_TimeZoneID", ZoneID}}),
         Row(u"BENUTZERGRP"_s, {{"bg_Gruppe", u"ADMIN"_s}, {"bg_Beschreibung", u"Administrators"_s}, {"bg_Level", 1}}),
+        Row(u"BENUTZERGRP"_s, {{"bg_Gruppe", u"BCADMIN"_s}, {"bg_Beschreibung", u"Barcode Admin"_s}, {"bg_Level", 20}}),
         admin,
         Row(u"LinkMaGruppe"_s, {{"lm_MAID", 1}, {"lm_Gruppe", u"ADMIN"_s}}),
-    } + BlockReasonRows();
+        legacy,
+    } + BlockReasonRows() + LookupRows(country);
 }
 
 void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)
@@ -222,14 +356,22 @@ void WriteFirstRows(TDDBBase& DB, const TCreateDatabaseOptions& Options)
     for (const TFirstRow& row : FirstRows(Options, ThisComputersZoneID(DB), hash)) {
         q.ClearAdd();
         q.SetTableName(row.Table);
-        for (const auto& [column, value] : row.Values) {
-            if (value.typeId() == QMetaType::QString)
-                q.AddStr(column, value.toString());
-            else
-                q.AddLongZ(column, value.toInt());
+        for (const TFirstValue& v : row.Values) {
+            switch (v.Kind) {
+            case TFirstValueKind::UTCNow: q.AddServerDateTime(v.Column, TZID_UTC); break;
+            case TFirstValueKind::NewGUID:
+                q.AddStr(v.Column, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+                break;
+            case TFirstValueKind::Plain:
+                if (v.Value.typeId() == QMetaType::QString)
+                    q.AddStr(v.Column, v.Value.toString());
+                else
+                    q.AddLongZ(v.Column, v.Value.toInt());
+                break;
+            }
         }
         if (!hash.isEmpty() && row.Table == u"MaStamm"_s)
-            q.AddServerDateTime(ColumnOfField(row.Table, "LetztesPasswort"), TZID_LOCAL);
+            q.AddServerDateTime(ColumnOfField(row.Table, "LetztesPasswort").Column(), TZID_LOCAL);
         q.ExecInsert();
     }
 }
@@ -250,7 +392,8 @@ QStringList MissingViewColumns()
 QStringList CreateViewsSQL(TSQLType Kind)
 {
     const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(Kind);
-    return {u"CREATE VIEW "_s + ddl->Quote(u"VFlaKonto"_s) + u" AS\n"_s + FlaKontoSelect()};
+    return {u"CREATE VIEW "_s + ddl->Quote(u"VFlaKonto"_s) + u" AS\n"_s + FlaKontoSelect(),
+            u"CREATE VIEW "_s + ddl->Quote(u"VSapArtikel"_s) + u" AS\n"_s + SapArtikelSelect()};
 }
 
 QStringList CreateDatabaseScript(TSQLType Kind)
@@ -284,11 +427,27 @@ QStringList CreateFirstRowsScript(TSQLType Kind, const TCreateDatabaseOptions& O
         parameter(u"VERSION"_s, u"UPDATERUNNING"_s, u"0"_s, 3),
         parameter(u"BEHAELTER"_s, u"CCode"_s, Options.CountryCode.toUpper(), 0),
     };
+    const std::unique_ptr<TSchemaDDL> ddl = CreateSchemaDDL(Kind);
     for (const TFirstRow& row : FirstRows(Options, 0, QString())) {
         QStringList columns, values;
-        for (const auto& [column, value] : row.Values) {
-            columns << column;
-            values << (value.typeId() == QMetaType::QString ? text(value.toString()) : QString::number(value.toInt()));
+        for (const TFirstValue& v : row.Values) {
+            switch (v.Kind) {
+            case TFirstValueKind::UTCNow:
+                columns << v.Column << v.Column + u"_TZO"_s;
+                values << ddl->UTCNowSQL() << u"0"_s;
+                break;
+            case TFirstValueKind::NewGUID:
+                columns << v.Column;
+                values << ddl->NewGUIDSQL();
+                break;
+            case TFirstValueKind::Plain:
+                if (v.Value.typeId() == QMetaType::QString && v.Value.toString().isEmpty())
+                    break;  // left out, as the database's rows leave it out
+                columns << v.Column;
+                values << (v.Value.typeId() == QMetaType::QString ? text(v.Value.toString())
+                                                                    : QString::number(v.Value.toInt()));
+                break;
+            }
         }
         script << u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(row.Table, columns.join(u", "_s), values.join(u", "_s));
     }

@@ -5,6 +5,7 @@
 #include "tables_exchange.h"
 #include "tables_indexes.h"
 #include "tables_system.h"
+#include "time_zone_table.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ constexpr TTableDefFunc OwnTables[] = {
     &TSchemaHistZeile::Def,
     &TSchemaTabChange::Def,
     &TSchemaEditLock::Def,
+    &TimeZoneInformationTable,
 };
 
 std::vector<TTableDefFunc> CollectTables()
@@ -50,5 +52,10 @@ std::span<const TIndexDef> AllSchemaIndexes()
 
 std::span<const TColumnDefault> AllColumnDefaults()
 {
-    return SchemaDefaultList();
+    static const std::vector<TColumnDefault> defaults = [] {
+        std::vector<TColumnDefault> all(SchemaDefaultList().begin(), SchemaDefaultList().end());
+        all.insert(all.end(), TimeZoneInformationDefaults().begin(), TimeZoneInformationDefaults().end());
+        return all;
+    }();
+    return defaults;
 }

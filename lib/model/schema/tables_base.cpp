@@ -24,6 +24,10 @@ VREK_DEFINE_DEF(TSchemaSysValScripts, TSchemaSysValScripts_FIELDS, "SysValScript
 VREK_DEFINE_DEF(TSchemaZeitReg, TSchemaZeitReg_FIELDS, "ZeitReg")
 VREK_DEFINE_DEF(TSchemaUnknownBIDs, TSchemaUnknownBIDs_FIELDS, "UnknownBIDs")
 VREK_DEFINE_DEF(TSchemaSysRunInfo, TSchemaSysRunInfo_FIELDS, "SysRunInfo")
+VREK_DEFINE_DEF(TSchemaTerminalSession, TSchemaTerminalSession_FIELDS, "TerminalSession")
+VREK_DEFINE_DEF(TSchemaBuendelNummer, TSchemaBuendelNummer_FIELDS, "BuendelNummer")
+VREK_DEFINE_DEF(TSchemaAnaFuellungen, TSchemaAnaFuellungen_FIELDS, "ANAFUELLUNGEN")
+VREK_DEFINE_DEF(TSchemaLoeschInfo, TSchemaLoeschInfo_FIELDS, "LoeschInfo")
 
 namespace {
 
@@ -52,6 +56,10 @@ constexpr TTableDefFunc Tables[] = {
     &TSchemaZeitReg::Def,
     &TSchemaUnknownBIDs::Def,
     &TSchemaSysRunInfo::Def,
+    &TSchemaTerminalSession::Def,
+    &TSchemaBuendelNummer::Def,
+    &TSchemaAnaFuellungen::Def,
+    &TSchemaLoeschInfo::Def,
 };
 
 }  // namespace

@@ -341,4 +341,40 @@ struct TSchemaSysRunInfo {
     VREK_RECORD(TSchemaSysRunInfo, TSchemaSysRunInfo_FIELDS)
 };
 
+// Session of a terminal scanner: when it last did something
+#define TSchemaTerminalSession_FIELDS(C) \
+    C(ts_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ts_ScannerID, String, 6, "", 0) \
+    C(ts_Changed, DateTimeEx, 0, "", 0)
+
+struct TSchemaTerminalSession {
+    VREK_RECORD(TSchemaTerminalSession, TSchemaTerminalSession_FIELDS)
+};
+
+// Bundle numbers given out, with the barcode and class of the bundle
+#define TSchemaBuendelNummer_FIELDS(C) \
+    C(bn_SBUENDEL, Int32, 0, "", 0) \
+    C(bn_BidNr, String, 18, "", 0) \
+    C(bn_BehKla, String, 4, "", 0)
+
+struct TSchemaBuendelNummer {
+    VREK_RECORD(TSchemaBuendelNummer, TSchemaBuendelNummer_FIELDS)
+};
+
+// Filling of an analysis (only the barcode column is known to the programs)
+#define TSchemaAnaFuellungen_FIELDS(C) \
+    C(af_BID, String, 18, "", 0)
+
+struct TSchemaAnaFuellungen {
+    VREK_RECORD(TSchemaAnaFuellungen, TSchemaAnaFuellungen_FIELDS)
+};
+
+// Deletion note of a barcode (only the barcode column is known to the programs)
+#define TSchemaLoeschInfo_FIELDS(C) \
+    C(KeyBID, String, 18, "", 0)
+
+struct TSchemaLoeschInfo {
+    VREK_RECORD(TSchemaLoeschInfo, TSchemaLoeschInfo_FIELDS)
+};
+
 #endif

@@ -59,6 +59,7 @@ VREK_DEFINE_DEF(TSchemaXMLInputProcess, TSchemaXMLInputProcess_FIELDS, "XMLInput
 VREK_DEFINE_DEF(TSchemaCustomerHours, TSchemaCustomerHours_FIELDS, "CustomerHours")
 VREK_DEFINE_DEF(TSchemaSignaturePicture, TSchemaSignaturePicture_FIELDS, "SignaturePicture")
 VREK_DEFINE_DEF(TSchemaADRDefinitions, TSchemaADRDefinitions_FIELDS, "ADRDefinitions")
+VREK_DEFINE_DEF(TSchemaKVQRich, TSchemaKVQRich_FIELDS, "KVQRich")
 
 namespace {
 
@@ -122,6 +123,7 @@ constexpr TTableDefFunc Tables[] = {
     &TSchemaCustomerHours::Def,
     &TSchemaSignaturePicture::Def,
     &TSchemaADRDefinitions::Def,
+    &TSchemaKVQRich::Def,
 };
 
 }  // namespace

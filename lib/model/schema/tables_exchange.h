@@ -1003,4 +1003,15 @@ struct TSchemaADRDefinitions {
     VREK_RECORD(TSchemaADRDefinitions, TSchemaADRDefinitions_FIELDS)
 };
 
+// Formatted note (rich text) of a record of another table; table id 1 = voucher head
+#define TSchemaKVQRich_FIELDS(C) \
+    C(ri_ID, Int32, 0, "", cfIdentity | cfKey) \
+    C(ri_TABID, Int32, 0, "", 0) \
+    C(ri_RECOID, Int32, 0, "", 0) \
+    C(ri_RichTxt, Text, 0, "", 0)
+
+struct TSchemaKVQRich {
+    VREK_RECORD(TSchemaKVQRich, TSchemaKVQRich_FIELDS)
+};
+
 #endif

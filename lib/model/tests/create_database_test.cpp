@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -58,6 +59,28 @@ TEST(SchemaDDL, SQLServerTextOfADescribedTable)
               "\tCONSTRAINT [PK_Sample] PRIMARY KEY ([Klasse], [Nr])\n"
               ")"_s);
     EXPECT_EQ(ddl->CreateIndexSQL(SampleIndex, &SampleTable), u"CREATE INDEX [Sample_Datum] ON [Sample] ([Datum] DESC, [Nr])"_s);
+}
+
+TEST(SchemaDDL, UniqueIndexesOnNullableColumnsRefuseTheSameDuplicatesOnEveryKind)
+{
+    // SQL Server lets a unique index hold one null only: rows with a null stay out of it,
+    // as they stay out of the comparison on the other kinds.
+    const struct {
+        TIndexDef Index;
+        TSQLType Kind;
+        const char16_t* Expected;
+    } cases[] = {
+        {{"Sample", "Sample_U", "Klasse,Wert", true}, SQL_MSSQL,
+         u"CREATE UNIQUE INDEX [Sample_U] ON [Sample] ([Klasse], [Wert]) WHERE [Wert] IS NOT NULL"},
+        {{"Sample", "Sample_U", "Wert,Datum DESC", true}, SQL_MSSQL,
+         u"CREATE UNIQUE INDEX [Sample_U] ON [Sample] ([Wert], [Datum] DESC) WHERE [Wert] IS NOT NULL AND [Datum] IS NOT NULL"},
+        {{"Sample", "Sample_U", "Klasse,Aktiv", true}, SQL_MSSQL, u"CREATE UNIQUE INDEX [Sample_U] ON [Sample] ([Klasse], [Aktiv])"},
+        {{"Sample", "Sample_U", "Wert", false}, SQL_MSSQL, u"CREATE INDEX [Sample_U] ON [Sample] ([Wert])"},
+        {{"Sample", "Sample_U", "Wert", true}, SQL_SQLITE, u"CREATE UNIQUE INDEX \"Sample_U\" ON \"Sample\" (\"Wert\")"},
+        {{"Sample", "Sample_U", "Wert", true}, SQL_MYSQL, u"CREATE UNIQUE INDEX `Sample_U` ON `Sample` (`Wert`)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CreateSchemaDDL(c.Kind)->CreateIndexSQL(c.Index, &SampleTable), QString::fromUtf16(c.Expected));
 }
 
 TEST(SchemaDDL, EachKindWritesIdentityKeysAndTypesItsWay)
@@ -109,6 +132,9 @@ TEST(SchemaDDL, SQLServerScriptOfTheRealSchema)
     EXPECT_TRUE(all.contains(u"CREATE FUNCTION dbo.GenerateNewBundleID() RETURNS int"_s));
     EXPECT_TRUE(all.contains(u"CREATE VIEW [VFlaKonto] AS"_s));
     EXPECT_FALSE(all.contains(u"AUTO_INCREMENT"_s));
+    // Bundle numbers are unique where they are given; many rows may have none.
+    EXPECT_TRUE(script.contains(
+        u"CREATE UNIQUE INDEX [BuendelNummer_SBUENDEL] ON [BuendelNummer] ([bn_SBUENDEL]) WHERE [bn_SBUENDEL] IS NOT NULL"_s));
 }
 
 TEST(ProgramFunctions, DigitsOfATextAsNumber)
@@ -294,6 +320,50 @@ TEST_P(CreateDatabaseTest, FirstRowsAndNoBuiltInPassword)
     EXPECT_EQ(Scalar(u"select sum(bv_Key) from BlockVal"_s), u"127"_s);
     EXPECT_EQ(Scalar(u"select count(*) from BlockVal where bv_Key = 2 and bv_FBaseData is null and bv_FHH_Pallet = 1"_s), u"1"_s);
     EXPECT_EQ(Scalar(u"select coalesce(SPasswort, '') from MaStamm where Login = 'ADMIN'"_s), QString());
+    // The fixed rows of the schema steps.
+    const struct {
+        const char* Query;
+        const char* Expected;
+    } fixed[] = {
+        {"select count(*) from STAMMSUB where CCODE = 'DE'", "39"},
+        {"select count(*) from STAMMSUB where TabID = 46 and KZ_1 = 'CHANGE'", "3"},
+        {"select Kurz from STAMMSUB where TabID = 62 and KeyWert = 2 and KZ_1 = '1' and KZ_4 = '1'", "Q"},
+        {"select count(*) from STAMMSUB where TabID = 66 and KZ_1 is null", "2"},
+        {"select Bezeichnung from STAMMSUB where TabID = 68 and KeyWert = 4", "Visual - Acetylen"},
+        {"select count(*) from STAMMSUB where TabID = 70 and Login = 'batch' and Aendd is not null and Aendd_TZO = 0", "4"},
+        {"select count(*) from STAMMSUB where TabID = 67 and Aendd is null and Login is null", "3"},
+        {"select bg_Level from BENUTZERGRP where bg_Gruppe = 'BCADMIN'", "20"},
+        {"select count(*) from AppConnect where ac_Title = 'LEGACY' and ac_Active = 1 and ac_Default = 1", "1"},
+    };
+    for (const auto& f : fixed)
+        EXPECT_EQ(Scalar(QString::fromLatin1(f.Query)), QString::fromLatin1(f.Expected)) << f.Query;
+    const QString token = Scalar(u"select ac_Token from AppConnect"_s);
+    EXPECT_EQ(token.size(), 38) << token.toStdString();
+    EXPECT_TRUE(token.startsWith(u'{') && token.endsWith(u'}')) << token.toStdString();
+}
+
+TEST_P(CreateDatabaseTest, TheScriptOfTheKindBuildsTheSameDatabase)
+{
+    SKIP_WHILE_THE_SCHEMA_LACKS_VIEW_COLUMNS();
+    TCreateDatabaseOptions options;
+    options.CountryCode = u"de"_s;
+    TQueryX q(DB());
+    for (const QString& sql : CreateDatabaseScript(DB().DBType()) + CreateFirstRowsScript(DB().DBType(), options)) {
+        q.SQL() = QStringList{sql};
+        ASSERT_NO_THROW(q.ExecSQL()) << sql.toStdString();
+    }
+    EXPECT_EQ(Scalar(u"select count(*) from STAMMSUB where CCODE = 'DE'"_s), u"39"_s);
+    EXPECT_EQ(Scalar(u"select count(*) from STAMMSUB where TabID = 70 and Aendd is not null and Aendd_TZO = 0"_s), u"4"_s);
+    EXPECT_EQ(Scalar(u"select count(*) from STAMMSUB where TabID = 66 and KZ_1 is null"_s), u"2"_s);
+    EXPECT_EQ(Scalar(u"select NeuesPasswort from MaStamm where Login = 'ADMIN'"_s), u"1"_s);
+    const QString token = Scalar(u"select ac_Token from AppConnect where ac_Title = 'LEGACY'"_s);
+    EXPECT_TRUE(QRegularExpression(u"^\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}$"_s)
+                    .match(token)
+                    .hasMatch())
+        << token.toStdString();
+    // A token of the installation is taken as given.
+    options.LegacyToken = u"{0123}"_s;
+    EXPECT_TRUE(CreateFirstRowsScript(SQL_MSSQL, options).join(u"\n"_s).contains(u"N'{0123}'"_s));
 }
 
 TEST_P(CreateDatabaseTest, AGivenPasswordIsStoredAsAHashOnly)
@@ -378,6 +448,28 @@ TEST_P(CreateDatabaseTest, TwoWritersNeverDrawTheSameBundleNumber)
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u"\n"_s).toStdString();
     EXPECT_EQ(Scalar(u"select count(*) from BEHAELTER"_s), QString::number(2 * PerWriter));
     EXPECT_EQ(Scalar(u"select count(distinct SBUENDEL) from BEHAELTER"_s), QString::number(2 * PerWriter));
+}
+
+TEST_P(CreateDatabaseTest, MaterialViewShowsTheAnsweredQueriesOnly)
+{
+    SKIP_WHILE_THE_SCHEMA_LACKS_VIEW_COLUMNS();
+    ASSERT_NO_THROW(Create());
+    TQueryX q(DB());
+    for (const QString& sql : {
+             u"INSERT INTO SapMaterialQuery (smi_C_ID, smi_Gasart, smi_NewTest, smi_QDateTime_TZO) VALUES ('DE', 'O2', 0, 60)"_s,
+             u"INSERT INTO SapMaterialQuery (smi_C_ID, smi_Gasart, smi_NewTest) VALUES ('DE', 'N2', 1)"_s,
+             u"INSERT INTO SapMaterial (smo_qid, smo_sapmaterial, smo_Return) SELECT smi_ID, smi_Gasart, 4 FROM SapMaterialQuery"_s}) {
+        q.SQL() = QStringList{sql};
+        q.ExecSQL();
+    }
+    q.SQL() = QStringList{u"select * from VSapArtikel"_s};
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName(u"smo_sapmaterial"_s).AsString(), u"O2"_s);
+    EXPECT_EQ(q.FieldByName(u"smo_Return"_s).AsInteger(), 4);
+    EXPECT_EQ(q.FieldByName(u"smi_QDateTime_TZO"_s).AsInteger(), 60);
+    q.Next();
+    EXPECT_TRUE(q.Eof());
 }
 
 TEST_P(CreateDatabaseTest, CylinderAccountViewOnAFixture)

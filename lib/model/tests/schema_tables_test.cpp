@@ -41,7 +41,7 @@ TEST(SchemaTables, TableNamesAreUniqueAndEveryTableHasColumns)
     }
     // The tables the programs need from their first start.
     for (const char* needed : {"PARAMETER", "PARAMBESCHREIBUNG", "HISTKOPF", "HISTZEILE", "TABCHANGE", "EDITLOCK",
-                               "BEHAELTER", "FLAEVENT"})
+                               "BEHAELTER", "FLAEVENT", "TERMINALSESSION", "KVQRICH"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << needed;
 }
 
@@ -112,6 +112,8 @@ TEST(SchemaTables, TheKeysTheProgramsRelyOnHaveTheirIndexes)
         {"Behaelter_Nummer", "BEHAELTER", "CCODE,BEHART,NUMMER,BEHGR", false},
         {"FlaEvent_FLAID", "FLAEVENT", "FLAID", false},
         {"AppConnect_Token", "AppConnect", "ac_Token", true},
+        {"BuendelNummer_SBUENDEL", "BuendelNummer", "bn_SBUENDEL", true},
+        {"KVQRich_TabRecoID", "KVQRich", "ri_TABID,ri_RECOID", false},
     };
     for (const Expected& e : cases) {
         const TIndexDef* found = nullptr;
@@ -123,6 +125,41 @@ TEST(SchemaTables, TheKeysTheProgramsRelyOnHaveTheirIndexes)
         EXPECT_EQ(QString::fromLatin1(found->Columns).toUpper(), QString::fromLatin1(e.Columns).toUpper()) << e.Name;
         EXPECT_EQ(found->Unique, e.Unique) << e.Name;
     }
+}
+
+TEST(SchemaTables, EmbeddedRecordsGiveTheirColumnsUnderTheNamesOfTheTable)
+{
+    const QHash<QString, QSet<QString>> tables = TablesByName();
+    const struct {
+        const char* Table;
+        const char* Column;
+        bool Present;
+    } cases[] = {
+        {"KONTROLLBUCHUNG", "KSNummer", true},
+        {"UMSTANZHNR", "EVENTID", true},
+        {"UMSTANZHNR", "AltCCODE", true},
+        {"UMSTANZHNR", "NeuBaujahr", true},
+        {"UMSTANZHNR", "AltHerstISO", true},
+        {"UMSTANZHNR", "NeuHerstNum", true},
+        {"UMSTANZHNR", "CCode", false},
+        {"Externdaten", "ed_UsedPerID", true},
+        {"Externdaten", "ed_FLAID", true},
+        {"Externdaten", "ed_BIDNR", true},
+        {"Externdaten", "ed_LAGNR", true},
+        {"Externdaten", "ed_VGEWIN", false},  // the cylinder columns end with LAGNR
+        {"Externdaten", "BIDNR", false},
+        {"MaintenanceSteps", "ss_Key", false},  // the linked service step is held in memory only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tables.value(QString::fromLatin1(c.Table).toUpper()).contains(QString::fromLatin1(c.Column).toUpper()),
+                  c.Present)
+            << c.Table << "." << c.Column;
+    // The identity of an embedded record is the table's identity.
+    for (const TTableDefFunc def : AllSchemaTables())
+        if (QString::fromLatin1(def().TableName) == u"Externdaten") {
+            ASSERT_NE(def().IdentityColumn(), nullptr);
+            EXPECT_EQ(def().IdentityColumn()->Column(), QStringLiteral("ed_FLAID"));
+        }
 }
 
 TEST(SchemaTables, DefaultsNameExistingColumnsOnce)
