@@ -201,7 +201,7 @@ const std::vector<TCatalogueColumn>& TDCacheBehTestZuBeh::ColumnList()
     static const std::vector<TCatalogueColumn> columns = {
         {"bt_ID", "bt_ID"},         {"bt_Gasart", "bt_Gasart"}, {"bt_Klasse", "bt_Klasse"},
         {"bt_Type", "bt_Type"},     {"bt_Kategorie", "bt_Kategorie"}, {"bt_LaufNr", "bt_LaufNr"},
-        {"bt_RegelNrUnUsed", "bt_RegelNr"}, {"bt_RegelStr", "bt_RegelStr"}};
+        {"bt_RegelNrUnUsed", "bt_RegelNrUnUsed"}, {"bt_RegelStr", "bt_RegelStr"}};
     return columns;
 }
 
