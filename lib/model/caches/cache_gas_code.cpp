@@ -308,6 +308,29 @@ void TDCacheGaspra::SelectSDLFromFilter(const QString& _CCode, const QString& _G
     q.LoadToStringList(_Liste);
 }
 
+void TDCacheGaspra::LoadForXML(QStringList& _Liste, const QString& _Category, const QString& _SingleGascode)
+{
+    QMutexLocker l(&QueryLock());
+    TQueryX& q = Query();
+    q.SQL() = QStringList{
+        u"select GasNum as \"Gascode\", Bezeichnung as \"Description\", ChargeNr as \"Batchmode\", "
+        u"Rureduvgruppe as \"Productgroup\", Kategorie as \"Category\", GasGruppe as \"Gasgroup\", "
+        u"ENGruppe as \"ENGroup\", FuellGrp as \"Fillinggroup\", AnaPruefHaufigkeit as \"Analisisfrequence\", "
+        u"Mandant as \"Permissiongroup\", Kompress150 as \"Compress150\", Kompress200 as \"Compress200\", "
+        u"Kompress300 as \"Compress300\""_qs,
+        u"from GASPRA"_qs};
+    QStringList conditions;
+    if (!_Category.isEmpty())
+        conditions << u"Kategorie = "_qs + Quoted(q, _Category);
+    if (!_SingleGascode.isEmpty())
+        conditions << u"GasNum = "_qs + Quoted(q, _SingleGascode);
+    if (!conditions.isEmpty())
+        q.SQL() << u"where "_qs + conditions.join(u" and "_qs);
+    q.SQL() << u"order by GasNum"_qs;
+    bool limited = false;
+    q.LoadToStringListMaxLine(_Liste, 10000, true, false, limited);
+}
+
 void TDCacheGaspra::GetMandantFromGascode(QStringList& _Liste)
 {
     QMutexLocker l(&QueryLock());

@@ -62,6 +62,8 @@ public:
     void SDLGasartFull(QStringList& Ls, bool MitSubNr);
     void SelectSDLFromFilter(const QString& _CCode, const QString& _Gasart, const QString& _RevRegister,
                              const QString& _Kat, const QString& _Grp, QStringList& _Liste);
+    // The gas-code export: a line of field names and at most 10 000 rows, all country codes.
+    void LoadForXML(QStringList& _Liste, const QString& _Category, const QString& _SingleGascode);
     void GetMandantFromGascode(QStringList& _Liste);
     // Whether any gas code or test specification is analysed per local batch.
     bool LocalBatchDefined();

@@ -314,6 +314,42 @@ TEST_P(TestSpecCacheTest, StatusCodesWriteAndList)
     EXPECT_EQ(FTSC->GetKeyStr(), u"20"_qs);
 }
 
+// A specification another program adds is found once the change check ran again; until
+// then the remembered miss answers.
+TEST_P(TestSpecCacheTest, AnotherProgramsChangeIsSeenAtTheNextCheck)
+{
+    TDateTime now = NowUTCDateTime();
+    TTabChangeRegistry registry([&] { return now; });
+    registry.SetGlobalLoadKey(QStringLiteral("DE"));
+    TDCacheBehTestZuBehRange range(DB(), registry);
+    TDCacheBehTestZuBeh zuBeh(DB(), registry, range);
+    TSC tsc(DB(), registry);
+    TDCacheBehTest mine(DB(), registry, zuBeh, tsc);
+    mine.SetTabChange();
+    for (int i = 0; i < 2; ++i)  // the second lookup runs the first change check
+        EXPECT_EQ(mine.SelectBEHTestCache(u"HE"_qs, u"1"_qs, u"10"_qs).ID, 0);
+    const int reads = mine.KeyReads();
+
+    const std::unique_ptr<TDDBBase> other = FDatabase->Connect();
+    TTabChangeRegistry otherRegistry;
+    otherRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
+    TDCacheBehTestZuBehRange otherRange(*other, otherRegistry);
+    TDCacheBehTestZuBeh otherZuBeh(*other, otherRegistry, otherRange);
+    TSC otherTsc(*other, otherRegistry);
+    TDCacheBehTest theirs(*other, otherRegistry, otherZuBeh, otherTsc);
+    TBEHTEST b;
+    b.Init();
+    b.GasPra = u"HE"_qs;
+    b.BEHKLA = u"1"_qs;
+    b.BEHTYP = u"10"_qs;
+    const std::int32_t id = theirs.InsertBEHTest(b, true, 0);
+
+    EXPECT_EQ(mine.SelectBEHTestCache(u"HE"_qs, u"1"_qs, u"10"_qs).ID, 0);
+    EXPECT_EQ(mine.KeyReads(), reads);
+    now += 2.0 / 1440;  // two minutes: past the check interval
+    EXPECT_EQ(mine.SelectBEHTestCache(u"HE"_qs, u"1"_qs, u"10"_qs).ID, id);
+}
+
 SPEC_DATABASE_KINDS(TestSpecCacheTest);
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST_P(GasCodeCacheTest, LookupsAndMappings)
     EXPECT_EQ(group, QStringList{u"E"_qs});
     FCache->GetGasartFromSR1(99, group);
     EXPECT_TRUE(group.isEmpty());
+
+    QStringList xml;
+    FCache->LoadForXML(xml, u"SPG"_qs, QString());
+    ASSERT_EQ(xml.size(), 3);
+    EXPECT_TRUE(xml.first().startsWith(u"Gascode\tDescription\t"_qs)) << xml.first().toStdString();
+    FCache->LoadForXML(xml, QString(), u"X"_qs);  // every country code
+    EXPECT_EQ(xml.size(), 2);
 }
 
 TEST_P(GasCodeCacheTest, FillingStationLists)
