@@ -213,6 +213,23 @@ TEST_P(TestSpecCacheTest, DeleteTakesTheAccessoryRows)
     EXPECT_EQ(FCache->SelectBEHTestCache(QStringLiteral("N2"), QStringLiteral("1"), QStringLiteral("10")).ID, 0);
 }
 
+// When the delete of the specification fails, its accessory rows stay too.
+TEST_P(TestSpecCacheTest, AFailedDeleteKeepsEverything)
+{
+    AddSpec(QStringLiteral("N2"), QStringLiteral("1"), QStringLiteral("10"));
+    Exec(u"insert into BehTestZuBeh (bt_Gasart, bt_Klasse, bt_Type, bt_Kategorie, bt_LaufNr) values ('N2', '1', '10', 1, 1)"_qs);
+    Exec(u"insert into BehTestZuBehRange (btz_Gasart, btz_Klasse, btz_Type, btz_Kategorie) values ('N2', '1', '10', 1)"_qs);
+    if (DB().DBType() == SQL_MYSQL)
+        Exec(u"create trigger KeepSpec before delete on BEHTEST for each row signal sqlstate '45000' set message_text = 'kept'"_qs);
+    else
+        Exec(u"create trigger KeepSpec before delete on BEHTEST begin select raise(abort, 'kept'); end"_qs);
+    const TBEHTEST spec = FCache->SelectBEHTestCache(QStringLiteral("N2"), QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_ANY_THROW(FCache->DeleteBEHTest(spec));
+    EXPECT_EQ(Scalar(u"select count(*) from BEHTEST"_qs), u"1"_qs);
+    EXPECT_EQ(Scalar(u"select count(*) from BehTestZuBeh"_qs), u"1"_qs);
+    EXPECT_EQ(Scalar(u"select count(*) from BehTestZuBehRange"_qs), u"1"_qs);
+}
+
 TEST_P(TestSpecCacheTest, AccessoryRowsAreReadOncePerSpecification)
 {
     Exec(u"insert into BehTestZuBeh (bt_Gasart, bt_Klasse, bt_Type, bt_Kategorie, bt_LaufNr, bt_RegelStr) values "
