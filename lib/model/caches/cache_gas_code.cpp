@@ -5,6 +5,7 @@
 #include "records/records_test_spec.h"
 
 #include "conversions.h"
+#include "records/data_texts.h"
 #include "query_x.h"
 #include "tools.h"
 
@@ -166,11 +167,31 @@ TGasart TDCacheGaspra::SelectGasPraCache(const QString& XGasPra)
     return g;
 }
 
-TGasart TDCacheGaspra::SelectGASPRA(const QString& SKey)
+TGasart TDCacheGaspra::GetGaspraSQLLang(const TQueryX& xSQL, bool MitTranslation) const
+{
+    TGasart g = ReadRow(xSQL);
+    if (MitTranslation && FLang)
+        g.Bezeichnung = FLang->TransTxt(TranslationTabID, g.GasNum.Content(), 1, g.Bezeichnung.Content()).left(40);
+    return g;
+}
+
+TGasart TDCacheGaspra::SelectGASPRALang(const QString& SKey, bool MitTranslation)
 {
     TGasart probe = Empty();
-    probe.GasNum = SKey;
-    return SelectLang(probe);
+    probe.GasNum = SKey.left(9);
+    TGasart g = SelectLang(probe);
+    if (MitTranslation && FLang && !g.GasNum.Content().isEmpty())
+        g.Bezeichnung = FLang->TransTxt(TranslationTabID, g.GasNum.Content(), 1, g.Bezeichnung.Content()).left(40);
+    return g;
+}
+
+void TDCacheGaspra::AfterLoad()
+{
+    if (!FLang)
+        return;
+    FLang->LadeTabID(TranslationTabID);
+    for (TGasart& g : FData.Items)
+        g.Bezeichnung = FLang->TransTxt(TranslationTabID, g.GasNum.Content(), 1, g.Bezeichnung.Content()).left(40);
 }
 
 QString TDCacheGaspra::FindMappedGasart(const QString& FromBehGasart)

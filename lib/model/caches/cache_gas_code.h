@@ -17,6 +17,7 @@
 
 class TDCacheEinheiten;
 class TDCacheGasKomponente;
+class TDLang;
 class TDStammSub;
 struct TBEHTEST;
 
@@ -37,9 +38,18 @@ public:
     TGasart SelectNurGasPraCache(const QString& XGasPra);
     // The same with a weight factor of 0 read as 1.
     TGasart SelectGasPraCache(const QString& XGasPra);
-    TGasart GetGaspraSQL(const TQueryX& xSQL) const { return ReadRow(xSQL); }
+    TGasart GetGaspraSQL(const TQueryX& xSQL) const { return GetGaspraSQLLang(xSQL, true); }
+    // With MitTranslation and a translation module, the description in the user's language.
+    TGasart GetGaspraSQLLang(const TQueryX& xSQL, bool MitTranslation) const;
     // One row from the database.
-    TGasart SelectGASPRA(const QString& SKey);
+    TGasart SelectGASPRA(const QString& SKey) { return SelectGASPRALang(SKey, true); }
+    TGasart SelectGASPRALang(const QString& SKey, bool MitTranslation);
+    // The translation module of the descriptions (none: the stored texts).
+    void SetLang(TDLang* Lang)
+    {
+        FLang = Lang;
+        TDCache::SetLang(Lang);
+    }
     // The code under which the code's test specifications are kept (the code itself when none).
     QString FindMappedGasart(const QString& FromBehGasart);
     // The codes mapped to FromBehTest, separated by one blank.
@@ -100,6 +110,7 @@ public:
     void SelectFillableGascodesCache(const TGasart& _Gascode, QStringList& _list);
 
 protected:
+    void AfterLoad() override;
     void PrepareCache() override;
     void ClearCache() override;
 
@@ -107,6 +118,7 @@ private:
     TGasart Find(const QString& Code) const;
 
     TDStammSub& FStammSub;
+    TDLang* FLang = nullptr;
     QString FKatSPG;
     QHash<QString, int> VIndex;  // gas code -> index
     QStringList VListGrp;         // product-group index

@@ -4,7 +4,9 @@
 #include "caches/cache_service_step.h"
 #include "caches/dm_stamm_sub.h"
 
+#include "dm_para.h"
 #include "exceptions.h"
+#include "records/data_texts.h"
 #include "records/records_test_spec.h"
 #include "test_spec_fixture.h"
 
@@ -145,6 +147,24 @@ TEST_P(GasCodeCacheTest, WritesKeepTheCountryCode)
     EXPECT_EQ(FCache->SelectGasPraCache(u"O'2"_qs).Bezeichnung.Content(), u"Oxygen"_qs);
     FCache->DeleteGASPRA(edited);
     EXPECT_TRUE(FCache->SelectGasPraCache(u"O'2"_qs).GasNum.Content().isEmpty());
+}
+
+TEST_P(GasCodeCacheTest, DescriptionsInTheUsersLanguage)
+{
+    AddGases();
+    SetMultiLanguage(true);
+    struct TReset {
+        ~TReset() { SetMultiLanguage(false); }
+    } reset;
+    TDMPara para(DB());
+    TDLang lang(DB(), &para);
+    lang.SetCCode(u"FR"_qs);
+    lang.SaveTxt(4, u"A"_qs, 1, u"Alpha FR"_qs);
+    FCache->SetLang(&lang);
+    EXPECT_EQ(FCache->SelectGasPraCache(u"A"_qs).Bezeichnung.Content(), u"Alpha FR"_qs);
+    EXPECT_EQ(FCache->SelectGasPraCache(u"B"_qs).Bezeichnung.Content(), u"Beta"_qs);
+    EXPECT_EQ(FCache->SelectGASPRA(u"A"_qs).Bezeichnung.Content(), u"Alpha FR"_qs);
+    EXPECT_EQ(FCache->SelectGASPRALang(u"A"_qs, false).Bezeichnung.Content(), u"Alpha"_qs);
 }
 
 TEST_P(GasCodeCacheTest, RelationWalks)
