@@ -174,6 +174,13 @@ TEST_P(TestSpecCacheTest, ChecksAndLists)
     TArrayBehTest rows;
     FCache->SelectBehTestArray(QStringLiteral("N2"), QString(), QString(), rows, false);
     EXPECT_EQ(rows.Count(), 2);
+
+    // Scrapped cylinders do not count.
+    Exec(u"insert into BEHAELTER (gaspra, behkla, behtyp, sende) values ('N2', '1', '10', NULL), ('N2', '1', '10', 0), "
+         "('N2', '1', '10', 3), ('N2', '1', '20', 3)"_qs);
+    EXPECT_EQ(FCache->HasBehTestBehaelter(rows.Items[0], false), 2);
+    EXPECT_EQ(FCache->HasBehTestBehaelter(rows.Items[0], true), 1);
+    EXPECT_EQ(FCache->HasBehTestBehaelter(rows.Items[1], true), 0);
 }
 
 // The specification and its accessory rows go in one transaction.

@@ -95,6 +95,10 @@ TEST_P(GasCodeCacheTest, LookupsAndMappings)
     EXPECT_TRUE(xml.first().startsWith(u"Gascode\tDescription\t"_qs)) << xml.first().toStdString();
     FCache->LoadForXML(xml, QString(), u"X"_qs);  // every country code
     EXPECT_EQ(xml.size(), 2);
+
+    EXPECT_FALSE(FCache->LocalBatchDefined());
+    Exec(u"update GASPRA set AnaPruefHaufigkeit = 'L' where GasNum = 'X'"_qs);
+    EXPECT_TRUE(FCache->LocalBatchDefined());
 }
 
 TEST_P(GasCodeCacheTest, FillingStationLists)
