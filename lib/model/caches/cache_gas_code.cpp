@@ -375,7 +375,9 @@ void TDCacheGaspra::InsertGASPRA(TGasart& Satz, std::int32_t)
 {
     if (Satz.CCODE.Content().isEmpty())
         Satz.CCODE = CountryCode();
-    Insert(Satz);
+    TGasart row = Satz;
+    row.SubNr = 0;  // read, never written
+    Insert(row);
 }
 
 void TDCacheGaspra::UpdateGASPRA(const TGasart& Backup, const TGasart& EdSatz, std::int32_t)
