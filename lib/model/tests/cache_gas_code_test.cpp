@@ -233,6 +233,8 @@ TEST_P(GasCodeCacheTest, FillableCodesFollowTheLevels)
     Relate("A", "B");
     Relate("A", "C");
     Relate("A", "D");
+    // The levels of this fixture in place of the ones a new database starts with.
+    Exec(u"delete from STAMMSUB where TabID = 66"_qs);
     Exec(u"insert into STAMMSUB (TabID, KeyWert, Kurz, CCODE, KZ_1) values (66, 2, 'L2', 'DE', '1'), "
          "(66, 4, 'L4', 'DE', '1'), (66, 1, 'L1', 'DE', '0')"_qs);
     TGasart a;
