@@ -1,0 +1,399 @@
+#include "cache_bid_range.h"
+
+#include "error_log.h"
+#include "exceptions.h"
+#include "query_x.h"
+#include "storage/bid_klassifikation.h"
+
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QReadWriteLock>
+#include <QRegularExpression>
+#include <QWriteLocker>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Every scan asks this list: a range saved by another program must reach running terminal
+// servers within minutes, not at the next day's check.
+constexpr double CheckInterval = 1.0 / (24 * 60);  // one minute
+
+// A backtracking limit for one match of one range: a stored expression can never hold a
+// scan for long, whatever it is.
+constexpr int MatchLimit = 100000;
+
+// A range with its expression, compiled once when the list is published.
+struct TCompiledRange {
+    TBidRangeCCODE Range;
+    QRegularExpression Expression;  // invalid: the range never matches
+};
+
+struct TGlobalRanges {
+    QReadWriteLock Lock;
+    std::vector<TCompiledRange> List;
+};
+
+TGlobalRanges& GlobalRanges()
+{
+    static TGlobalRanges ranges;
+    return ranges;
+}
+
+// "^" and the range text: the range matches at the start of an identifier.
+QRegularExpression CompileRange(const QString& Range)
+{
+    QRegularExpression re(u"(*LIMIT_MATCH="_qs + QString::number(MatchLimit) + u")^"_qs + Range);
+    if (re.isValid())
+        re.optimize();
+    return re;
+}
+
+TBidRangeCCODE EmptyRange()
+{
+    TBidRangeCCODE r;
+    r.Init();
+    return r;
+}
+
+QString RangeText(const TBidRangeCCODE& r)
+{
+    return r.bcc_Range.Content();
+}
+
+// The first published range of the identifier's length that matches it; null when none.
+// Runs under the read lock.
+const TCompiledRange* FindRange(const std::vector<TCompiledRange>& List, const QString& Bid)
+{
+    const int length = static_cast<int>(Bid.size());
+    for (const TCompiledRange& c : List) {
+        const std::int32_t wanted = c.Range.bcc_Length;
+        if (wanted != -1 && wanted != length)
+            continue;
+        if (c.Expression.isValid() && c.Expression.match(Bid).hasMatch())
+            return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString CheckBidRangePattern(const QString& Range)
+{
+    if (Range.trimmed().isEmpty())
+        return QStringLiteral("The barcode range is empty");
+    const QRegularExpression re = CompileRange(Range);
+    if (!re.isValid())
+        return u"The barcode range <"_qs + Range + u"> is no valid expression: "_qs + re.errorString();
+    return QString();
+}
+
+void UpdateGlobalBidRangeCCList(const TArrayBidRangeCCode& Ranges)
+{
+    // Compiled outside the lock: readers wait only for the exchange.
+    std::vector<TCompiledRange> list;
+    list.reserve(Ranges.Items.size());
+    for (const TBidRangeCCODE& r : Ranges.Items) {
+        TCompiledRange c{r, CompileRange(RangeText(r))};
+        if (!c.Expression.isValid())
+            ToErrorLog(u"Barcode range <"_qs + RangeText(r) + u"> is no valid expression and never matches: "_qs
+                       + c.Expression.errorString());
+        list.push_back(std::move(c));
+    }
+    TGlobalRanges& g = GlobalRanges();
+    QWriteLocker l(&g.Lock);
+    g.List.swap(list);
+}
+
+TArrayBidRangeCCode GlobalBidRangeCCList()
+{
+    TGlobalRanges& g = GlobalRanges();
+    QReadLocker l(&g.Lock);
+    TArrayBidRangeCCode result;
+    for (const TCompiledRange& c : g.List)
+        result.Items.push_back(c.Range);
+    return result;
+}
+
+TBidRangeCCODE GlobalGetRangeFromBID(const QString& Bid)
+{
+    const QString bid = Bid.trimmed();
+    if (bid.isEmpty())
+        return EmptyRange();
+    TGlobalRanges& g = GlobalRanges();
+    QReadLocker l(&g.Lock);
+    const TCompiledRange* found = FindRange(g.List, bid);
+    return found ? found->Range : EmptyRange();
+}
+
+TBidRangeCCODE GlobalGetCCRangeFromDetail(const QString& BidRangeDetail)
+{
+    const QString detail = BidRangeDetail.trimmed();
+    if (detail.isEmpty())
+        return EmptyRange();
+    TGlobalRanges& g = GlobalRanges();
+    QReadLocker l(&g.Lock);
+    for (const TCompiledRange& c : g.List) {
+        const QString range = RangeText(c.Range);
+        if (detail.startsWith(range))
+            return c.Range;
+        const qsizetype bracket = range.indexOf(u'[');
+        if (bracket >= 0 && detail.startsWith(range.left(bracket)))
+            return c.Range;
+    }
+    return EmptyRange();
+}
+
+TDCacheBidRangeCCODE::TDCacheBidRangeCCODE(TDDBBase& DBBase, TTabChangeRegistry& Registry)
+    : TDCache(DBBase, Registry, QStringLiteral("BIDRANGECCODE"))
+{
+    SetCacheZeitPruefIntervall(CheckInterval);
+}
+
+TDCacheBidRangeCCODE::~TDCacheBidRangeCCODE()
+{
+    // The classifier keeps searching the published list, without this cache's reloads.
+    if (FCheckInstalled)
+        SetCheckBehaelterPalettenBID([](const QString& Bid) { return GlobalGetRangeFromBID(Bid).bcc_AktivInDB; });
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::GetSQL(const TQueryX& xSQL)
+{
+    const TFields& f = xSQL.Fields();
+    TBidRangeCCODE r = EmptyRange();
+    r.bcc_Range = f[0].AsString();
+    r.bcc_CCODE = f[1].AsString();
+    r.bcc_AktivInDB = f[2].AsInteger() == 1;
+    r.bcc_SAPCode = f[3].AsString();
+    r.bcc_BaseDataDef = f[4].AsInteger() == 1;
+    r.bcc_BaseDataKeyStart = f[5].AsInteger();
+    r.bcc_BaseDataKeyLen = f[6].AsInteger();
+    r.bcc_Length = f[7].AsInteger();
+    return r;
+}
+
+void TDCacheBidRangeCCODE::CreateSelectType(QStringList& SQL)
+{
+    SQL.clear();
+    SQL << QStringLiteral("select bcc_Range,bcc_CCODE,bcc_AktivInDB, bcc_SAPCODE,")
+        << QStringLiteral("bcc_BaseDataDef,bcc_BaseDataKeyStart,bcc_BaseDataKeyLen,bcc_Length")
+        << QStringLiteral("from BidRangeCCODE");
+}
+
+void TDCacheBidRangeCCODE::CreateSelectSort(QStringList& SQL)
+{
+    SQL << QStringLiteral("order by bcc_Range");
+}
+
+void TDCacheBidRangeCCODE::LoadFromQuery(TQueryX& Query)
+{
+    Query.Open();
+    TArrayBidRangeCCode rows;
+    while (!Query.Eof()) {
+        rows.Items.push_back(GetSQL(Query));
+        Query.Next();
+    }
+    Query.Close();
+    Query.UnPrepare();
+    VListe = std::move(rows);
+}
+
+void TDCacheBidRangeCCODE::PrepareCache()
+{
+    // Sorted here with the comparator of the searches, never trusted to the database's order.
+    VListe.SortByRange();
+    UpdateGlobalBidRangeCCList(VListe);
+}
+
+void TDCacheBidRangeCCODE::ClearCache()
+{
+    VListe.Init();
+}
+
+int TDCacheBidRangeCCODE::GetCacheCount() const
+{
+    return VListe.Count();
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::GetRangeFromBID(const QString& BidIn)
+{
+    CheckReload();
+    return GlobalGetRangeFromBID(BidIn);
+}
+
+QString TDCacheBidRangeCCODE::GetCountryCodeFromBID(const QString& BidIn)
+{
+    return GetRangeFromBID(BidIn).bcc_CCODE.Content();
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::GetCCRangeFromDetail(const QString& BidRangeDetail)
+{
+    return GlobalGetCCRangeFromDetail(BidRangeDetail);
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::SelectCache(const QString& Range)
+{
+    return ReadLocked([&] { return VListe.BinSearchByRange(Range); });
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::SelectCacheCCODE(const QString& MeKey)
+{
+    return ReadLocked([&] {
+        for (const TBidRangeCCODE& r : VListe.Items)
+            if (r.bcc_CCODE.Content() == MeKey)
+                return r;
+        return EmptyRange();
+    });
+}
+
+QString TDCacheBidRangeCCODE::MapSAPCountry(const QString& CC)
+{
+    return SelectCacheCCODE(CC).bcc_SAPCode.Content();
+}
+
+TArrayBidRangeCCode TDCacheBidRangeCCODE::AssignList()
+{
+    return ReadLocked([&] { return VListe; });
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::GetLoopRecord() const
+{
+    QReadLocker l(&Lock());
+    return VListe.Items.at(static_cast<std::size_t>(VLoopIdx));
+}
+
+TBidRangeCCODE TDCacheBidRangeCCODE::Select(const QString& SKey)
+{
+    QMutexLocker l(&QueryLock());
+    TQueryX& q = Query();
+    CreateSelectType(q.SQL());
+    q.SQL() << u"where bcc_Range = "_qs + Quoted(q, SKey);
+    q.Open();
+    const TBidRangeCCODE result = q.Eof() ? EmptyRange() : GetSQL(q);
+    q.Close();
+    q.UnPrepare();
+    return result;
+}
+
+void TDCacheBidRangeCCODE::SelectCCode(const QString& CCode, TArrayBidRangeCCode& Result)
+{
+    Result.Init();
+    QMutexLocker l(&QueryLock());
+    TQueryX& q = Query();
+    CreateSelectType(q.SQL());
+    q.SQL() << u"where bcc_CCODE = "_qs + Quoted(q, CCode);
+    q.Open();
+    while (!q.Eof()) {
+        Result.Items.push_back(GetSQL(q));
+        q.Next();
+    }
+    q.Close();
+    q.UnPrepare();
+}
+
+void TDCacheBidRangeCCODE::Insert(const TBidRangeCCODE& Satz)
+{
+    const QString fault = CheckBidRangePattern(RangeText(Satz));
+    if (!fault.isEmpty())
+        throw Exception(fault);
+    {
+        QMutexLocker l(&QueryLock());
+        TQueryX& q = Query();
+        q.ClearAdd();
+        q.SetTableName(QStringLiteral("BidRangeCCODE"));
+        q.AddStr(QStringLiteral("bcc_Range"), RangeText(Satz));
+        q.AddStr(QStringLiteral("bcc_CCODE"), Satz.bcc_CCODE.Content());
+        q.AddBool(QStringLiteral("bcc_AktivInDB"), Satz.bcc_AktivInDB);
+        q.AddStr(QStringLiteral("bcc_SAPCode"), Satz.bcc_SAPCode.Content());
+        q.AddBool(QStringLiteral("bcc_BaseDataDef"), Satz.bcc_BaseDataDef);
+        q.AddLongZ(QStringLiteral("bcc_BaseDataKeyStart"), Satz.bcc_BaseDataKeyStart);
+        q.AddLongZ(QStringLiteral("bcc_BaseDataKeyLen"), Satz.bcc_BaseDataKeyLen);
+        q.AddLongZ(QStringLiteral("bcc_Length"), Satz.bcc_Length);
+        q.SetHistoryKey(RangeText(Satz));
+        q.SetHistoryWhere(u"bcc_Range="_qs + Quoted(q, RangeText(Satz)));
+    }
+    ExecInsertHistory();
+}
+
+bool TDCacheBidRangeCCODE::Update(const TBidRangeCCODE& Backup, const TBidRangeCCODE& EdSatz)
+{
+    if (RangeText(EdSatz) != RangeText(Backup)) {
+        const QString fault = CheckBidRangePattern(RangeText(EdSatz));
+        if (!fault.isEmpty())
+            throw Exception(fault);
+    }
+    bool written = false;
+    {
+        QMutexLocker l(&QueryLock());
+        TQueryX& q = Query();
+        q.ClearAdd();
+        q.SetTableName(QStringLiteral("BidRangeCCODE"));
+        q.AddHistStr(QStringLiteral("bcc_Range"), RangeText(EdSatz), RangeText(Backup));
+        q.AddHistStr(QStringLiteral("bcc_CCODE"), EdSatz.bcc_CCODE.Content(), Backup.bcc_CCODE.Content());
+        q.AddHistBool(QStringLiteral("bcc_AktivInDB"), EdSatz.bcc_AktivInDB, Backup.bcc_AktivInDB);
+        q.AddHistStr(QStringLiteral("bcc_SAPCode"), EdSatz.bcc_SAPCode.Content(), Backup.bcc_SAPCode.Content());
+        q.AddHistBool(QStringLiteral("bcc_BaseDataDef"), EdSatz.bcc_BaseDataDef, Backup.bcc_BaseDataDef);
+        q.AddHistLongZ(QStringLiteral("bcc_BaseDataKeyStart"), EdSatz.bcc_BaseDataKeyStart, Backup.bcc_BaseDataKeyStart);
+        q.AddHistLongZ(QStringLiteral("bcc_BaseDataKeyLen"), EdSatz.bcc_BaseDataKeyLen, Backup.bcc_BaseDataKeyLen);
+        q.AddHistLongZ(QStringLiteral("bcc_Length"), EdSatz.bcc_Length, Backup.bcc_Length);
+        const QString condition = u"bcc_Range="_qs + Quoted(q, RangeText(Backup));
+        q.SetWhereClause(u"where "_qs + condition);
+        q.SetHistoryKey(RangeText(Backup));
+        q.SetHistoryWhere(condition);
+        q.SetStoreHistory(true);
+        try {
+            written = q.ExecUpdate();
+        } catch (...) {
+            q.SetStoreHistory(false);
+            throw;
+        }
+        q.SetStoreHistory(false);
+    }
+    if (written)
+        AfterUpdate();
+    return written;
+}
+
+void TDCacheBidRangeCCODE::Delete(const TBidRangeCCODE& Satz)
+{
+    {
+        QMutexLocker l(&QueryLock());
+        TQueryX& q = Query();
+        q.ClearAdd();
+        const QString where = u"where bcc_Range = "_qs + Quoted(q, RangeText(Satz));
+        q.SetTableName(QStringLiteral("BidRangeCCODE"));
+        q.SetWhereClause(where);
+        q.SetHistoryKey(RangeText(Satz));
+        q.SetStoreHistory(true);
+        try {
+            q.DeleteToHistory(QStringLiteral("BidRangeCCODE"), where);
+            q.SQL().clear();
+            q.SQL() << QStringLiteral("delete from BidRangeCCODE") << where;
+            q.ExecSQL();
+        } catch (...) {
+            q.SetStoreHistory(false);
+            throw;
+        }
+        q.SetStoreHistory(false);
+    }
+    AfterDelete(0, QString());
+}
+
+bool TDCacheBidRangeCCODE::IsActiveRangeBID(const QString& Bid)
+{
+    try {
+        CheckReload();
+    } catch (const std::exception& e) {
+        // A scan is never lost to a failed check: the ranges of the last load answer, and
+        // the cache asks again at its next use.
+        ToErrorLog(u"Barcode ranges not reloaded: "_qs + ExceptionMessage(e));
+    }
+    return GlobalGetRangeFromBID(Bid).bcc_AktivInDB;
+}
+
+void TDCacheBidRangeCCODE::InstallClassifierCheck()
+{
+    SetCheckBehaelterPalettenBID([this](const QString& Bid) { return IsActiveRangeBID(Bid); });
+    FCheckInstalled = true;
+}
