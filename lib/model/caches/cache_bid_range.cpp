@@ -24,11 +24,49 @@ constexpr double CheckInterval = 1.0 / (24 * 60);  // one minute
 // scan for long, whatever it is.
 constexpr int MatchLimit = 100000;
 
-// A range with its expression, compiled once when the list is published.
+// A range with its expression, compiled once when the list is published, and the literal
+// text every identifier of the range begins with (empty when that is not known), which
+// spares most ranges the expression.
 struct TCompiledRange {
     TBidRangeCCODE Range;
     QRegularExpression Expression;  // invalid: the range never matches
+    QString Prefix;
 };
+
+bool IsQuantifier(QChar C)
+{
+    return C == u'*' || C == u'+' || C == u'?' || C == u'{';
+}
+
+// The plain characters at the start of a range text ("40" of "40[0-9]", "DE." of "DE\.4").
+// A character that a quantifier follows is optional and ends the text; an alternation
+// anywhere lets a later branch match without the start, so it gives no text at all.
+QString LiteralPrefix(const QString& Range)
+{
+    if (Range.contains(u'|'))
+        return QString();
+    QString prefix;
+    qsizetype i = 0;
+    while (i < Range.size()) {
+        const QChar c = Range.at(i);
+        qsizetype next = i + 1;
+        QChar literal;
+        if (c.isLetterOrNumber() && c.unicode() < 128) {
+            literal = c;
+        } else if (c == u'\\' && next < Range.size() && !Range.at(next).isLetterOrNumber()
+                   && Range.at(next).unicode() < 128) {
+            literal = Range.at(next);
+            ++next;
+        } else {
+            break;
+        }
+        if (next < Range.size() && IsQuantifier(Range.at(next)))
+            break;
+        prefix += literal;
+        i = next;
+    }
+    return prefix;
+}
 
 struct TGlobalRanges {
     QReadWriteLock Lock;
@@ -71,6 +109,8 @@ const TCompiledRange* FindRange(const std::vector<TCompiledRange>& List, const Q
         const std::int32_t wanted = c.Range.bcc_Length;
         if (wanted != -1 && wanted != length)
             continue;
+        if (!c.Prefix.isEmpty() && !Bid.startsWith(c.Prefix))
+            continue;
         if (c.Expression.isValid() && c.Expression.match(Bid).hasMatch())
             return &c;
     }
@@ -95,7 +135,7 @@ void UpdateGlobalBidRangeCCList(const TArrayBidRangeCCode& Ranges)
     std::vector<TCompiledRange> list;
     list.reserve(Ranges.Items.size());
     for (const TBidRangeCCODE& r : Ranges.Items) {
-        TCompiledRange c{r, CompileRange(RangeText(r))};
+        TCompiledRange c{r, CompileRange(RangeText(r)), LiteralPrefix(RangeText(r))};
         if (!c.Expression.isValid())
             ToErrorLog(u"Barcode range <"_qs + RangeText(r) + u"> is no valid expression and never matches: "_qs
                        + c.Expression.errorString());

@@ -7,6 +7,8 @@
 #include "storage/bid_klassifikation.h"
 #include "test_database.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -209,6 +211,26 @@ TEST(BidRangeList, BacktrackingIsBoundedAndBadStoredRangesNeverMatch)
     EXPECT_EQ(GlobalBidRangeCCList().Count(), 3);
     EXPECT_FALSE(CheckBidRangePattern(QStringLiteral("[x")).isEmpty());
     EXPECT_TRUE(CheckBidRangePattern(QStringLiteral("DE\\.[0-9]{3}")).isEmpty());
+}
+
+// The list skips a range whose plain leading text the identifier does not begin with: the
+// answer must be the expression's own for every kind of range text.
+TEST(BidRangeList, LeadingTextShortcutAgreesWithTheExpression)
+{
+    const char* ranges[] = {"40[0-9]", "4?1", "12|34", "DE\\.4", "a{2}b", "7+8", "X\\d", "(?i)ab", "5[0-9]*x"};
+    const char* bids[] = {"401", "1", "41", "34", "x34", "12", "DE.4", "DEx4", "aab", "ab", "778", "8",
+                          "X1", "Xd", "AB", "ab", "5x", "5123x", "51"};
+    for (const char* range : ranges) {
+        TArrayBidRangeCCode list;
+        list.Items = {Range(QString::fromLatin1(range), QStringLiteral("DE"), -1)};
+        UpdateGlobalBidRangeCCList(list);
+        const QRegularExpression re(u"^"_qs + QString::fromLatin1(range));
+        for (const char* bid : bids) {
+            SCOPED_TRACE(std::string(range) + " / " + bid);
+            const bool expected = re.match(QString::fromLatin1(bid)).hasMatch();
+            EXPECT_EQ(GlobalGetRangeFromBID(QString::fromLatin1(bid)).bcc_Range.Content().isEmpty(), !expected);
+        }
+    }
 }
 
 }  // namespace
