@@ -1,5 +1,6 @@
 #include "cache_bid_range.h"
 
+#include "catalogue_rows.h"
 #include "error_log.h"
 #include "exceptions.h"
 #include "query_x.h"
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace {
+
+#define RANGE_COLUMNS                                                                                      \
+    {"bcc_Range", "bcc_CCODE", "bcc_AktivInDB", "bcc_SAPCode", "bcc_BaseDataDef", "bcc_BaseDataKeyStart", \
+     "bcc_BaseDataKeyLen", "bcc_Length"}
 
 // Every scan asks this list: a range saved by another program must reach running terminal
 // servers within minutes, not at the next day's check.
@@ -200,17 +205,7 @@ TDCacheBidRangeCCODE::~TDCacheBidRangeCCODE()
 
 TBidRangeCCODE TDCacheBidRangeCCODE::GetSQL(const TQueryX& xSQL)
 {
-    const TFields& f = xSQL.Fields();
-    TBidRangeCCODE r = EmptyRange();
-    r.bcc_Range = f[0].AsString();
-    r.bcc_CCODE = f[1].AsString();
-    r.bcc_AktivInDB = f[2].AsInteger() == 1;
-    r.bcc_SAPCode = f[3].AsString();
-    r.bcc_BaseDataDef = f[4].AsInteger() == 1;
-    r.bcc_BaseDataKeyStart = f[5].AsInteger();
-    r.bcc_BaseDataKeyLen = f[6].AsInteger();
-    r.bcc_Length = f[7].AsInteger();
-    return r;
+    return CatalogueRows::Read<TBidRangeCCODE>(xSQL, RANGE_COLUMNS);
 }
 
 void TDCacheBidRangeCCODE::CreateSelectType(QStringList& SQL)
@@ -342,14 +337,7 @@ void TDCacheBidRangeCCODE::Insert(const TBidRangeCCODE& Satz)
         TQueryX& q = Query();
         q.ClearAdd();
         q.SetTableName(QStringLiteral("BidRangeCCODE"));
-        q.AddStr(QStringLiteral("bcc_Range"), RangeText(Satz));
-        q.AddStr(QStringLiteral("bcc_CCODE"), Satz.bcc_CCODE.Content());
-        q.AddBool(QStringLiteral("bcc_AktivInDB"), Satz.bcc_AktivInDB);
-        q.AddStr(QStringLiteral("bcc_SAPCode"), Satz.bcc_SAPCode.Content());
-        q.AddBool(QStringLiteral("bcc_BaseDataDef"), Satz.bcc_BaseDataDef);
-        q.AddLongZ(QStringLiteral("bcc_BaseDataKeyStart"), Satz.bcc_BaseDataKeyStart);
-        q.AddLongZ(QStringLiteral("bcc_BaseDataKeyLen"), Satz.bcc_BaseDataKeyLen);
-        q.AddLongZ(QStringLiteral("bcc_Length"), Satz.bcc_Length);
+        CatalogueRows::AddColumns(q, Satz, RANGE_COLUMNS);
         q.SetHistoryKey(RangeText(Satz));
         q.SetHistoryWhere(u"bcc_Range="_qs + Quoted(q, RangeText(Satz)));
     }
@@ -369,26 +357,9 @@ bool TDCacheBidRangeCCODE::Update(const TBidRangeCCODE& Backup, const TBidRangeC
         TQueryX& q = Query();
         q.ClearAdd();
         q.SetTableName(QStringLiteral("BidRangeCCODE"));
-        q.AddHistStr(QStringLiteral("bcc_Range"), RangeText(EdSatz), RangeText(Backup));
-        q.AddHistStr(QStringLiteral("bcc_CCODE"), EdSatz.bcc_CCODE.Content(), Backup.bcc_CCODE.Content());
-        q.AddHistBool(QStringLiteral("bcc_AktivInDB"), EdSatz.bcc_AktivInDB, Backup.bcc_AktivInDB);
-        q.AddHistStr(QStringLiteral("bcc_SAPCode"), EdSatz.bcc_SAPCode.Content(), Backup.bcc_SAPCode.Content());
-        q.AddHistBool(QStringLiteral("bcc_BaseDataDef"), EdSatz.bcc_BaseDataDef, Backup.bcc_BaseDataDef);
-        q.AddHistLongZ(QStringLiteral("bcc_BaseDataKeyStart"), EdSatz.bcc_BaseDataKeyStart, Backup.bcc_BaseDataKeyStart);
-        q.AddHistLongZ(QStringLiteral("bcc_BaseDataKeyLen"), EdSatz.bcc_BaseDataKeyLen, Backup.bcc_BaseDataKeyLen);
-        q.AddHistLongZ(QStringLiteral("bcc_Length"), EdSatz.bcc_Length, Backup.bcc_Length);
-        const QString condition = u"bcc_Range="_qs + Quoted(q, RangeText(Backup));
-        q.SetWhereClause(u"where "_qs + condition);
-        q.SetHistoryKey(RangeText(Backup));
-        q.SetHistoryWhere(condition);
-        q.SetStoreHistory(true);
-        try {
-            written = q.ExecUpdate();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        CatalogueRows::AddHistColumns(q, EdSatz, Backup, RANGE_COLUMNS);
+        written = CatalogueRows::ExecUpdateHistory(q, u"bcc_Range="_qs + Quoted(q, RangeText(Backup)),
+                                                   RangeText(Backup));
     }
     if (written)
         AfterUpdate();
@@ -400,22 +371,8 @@ void TDCacheBidRangeCCODE::Delete(const TBidRangeCCODE& Satz)
     {
         QMutexLocker l(&QueryLock());
         TQueryX& q = Query();
-        q.ClearAdd();
-        const QString where = u"where bcc_Range = "_qs + Quoted(q, RangeText(Satz));
-        q.SetTableName(QStringLiteral("BidRangeCCODE"));
-        q.SetWhereClause(where);
-        q.SetHistoryKey(RangeText(Satz));
-        q.SetStoreHistory(true);
-        try {
-            q.DeleteToHistory(QStringLiteral("BidRangeCCODE"), where);
-            q.SQL().clear();
-            q.SQL() << QStringLiteral("delete from BidRangeCCODE") << where;
-            q.ExecSQL();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        CatalogueRows::ExecDeleteHistory(q, QStringLiteral("BidRangeCCODE"),
+                                         u"where bcc_Range = "_qs + Quoted(q, RangeText(Satz)), RangeText(Satz));
     }
     AfterDelete(0, QString());
 }

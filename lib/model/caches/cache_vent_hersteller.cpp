@@ -1,8 +1,7 @@
 #include "cache_vent_hersteller.h"
 
+#include "catalogue_references.h"
 #include "conversions.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -110,35 +109,9 @@ int TDCacheVentHersteller::SelectCountReferences(const QString& _Key)
     QMutexLocker l(&QueryLock());
     TQueryX& q = Query();
     const QString key = Quoted(q, _Key);
-    int count = 0;
-    q.SQL() = QStringList{u"select count(FLAID) from Behaelter where VTMANCO = "_qs + key + u" and "_qs
-                          + q.NullTo0(QStringLiteral("SENDE")) + u" = 0"_qs};
-    q.Open();
-    count += q.Fields()[0].AsInteger();
-    q.Close();
-    // An accessory counts when its category's flag KZ_3 (the first sub-master-data row of
-    // kind 36 with that category number) is not 0.
-    QHash<std::int32_t, bool> counted;
-    q.SQL() = QStringList{QStringLiteral("select KeyWert, KZ_3 from stammsub where TabID = 36")};
-    q.Open();
-    while (!q.Eof()) {
-        const std::int32_t category = q.Fields()[0].AsInteger();
-        if (!counted.contains(category))
-            counted.insert(category, atoi(q.Fields()[1].AsString()) != 0);
-        q.Next();
-    }
-    q.Close();
-    q.SQL() = QStringList{u"select bz_Kategorie, count(*) from BehZubehoer where bz_Herstkz = "_qs + key
-                          + u" group by bz_Kategorie"_qs};
-    q.Open();
-    while (!q.Eof()) {
-        if (counted.value(q.Fields()[0].AsInteger(), false))
-            count += q.Fields()[1].AsInteger();
-        q.Next();
-    }
-    q.Close();
-    q.UnPrepare();
-    return count;
+    return CountCylinderReferences(q, QStringLiteral("VTMANCO"), key)
+         + CountAccessoryReferences(q, QStringLiteral("bz_Herstkz"), key, TCategoryFlagRule::FlagNotZero,
+                                    QStringLiteral("KZ_3"));
 }
 
 void TDCacheVentHersteller::AssignVentHersteller(TArrayVentHersteller& ls, std::int32_t _AccessoryCategory)
@@ -158,15 +131,9 @@ void TDCacheVentHersteller::SDLVentHersteller(QStringList& Ls, int Mode, std::in
         for (const TVENTHERSTELLER& r : FData.Items) {
             if (!InCategory(r, _AccessoryCategory))
                 continue;
-            const QString key = r.vh_Kennung.Content();
-            const QString name = r.vh_Hersteller.Content();
-            if (Mode == 0)
-                Ls << name;
-            else if (Mode == 1)
-                Ls << key + u' ' + name;
-            else if (Mode == 2)
-                Ls << key + u'\t' + name + u'\t' + QString::number(r.vh_ReviRegister) + u'\t'
-                          + (r.vh_Inactive ? u"1"_qs : u"0"_qs) + u'\t';
+            if (const auto line = CatalogueListLine(Mode, r.vh_Kennung.Content(), r.vh_Hersteller.Content(),
+                                                    r.vh_ReviRegister, r.vh_Inactive))
+                Ls << *line;
         }
     });
 }
