@@ -26,9 +26,11 @@ int CountCylinderReferences(TQueryX& Query, const QString& Column, const QString
 }
 
 int CountAccessoryReferences(TQueryX& Query, const QString& Column, const QString& Key, TCategoryFlagRule Rule,
-                             const QString& FlagColumn)
+                             const QString& FlagColumn, std::int32_t Category)
 {
-    const QString where = u" from BehZubehoer where "_qs + Column + u" = "_qs + Key;
+    QString where = u" from BehZubehoer where "_qs + Column + u" = "_qs + Key;
+    if (Category != 0)
+        where += u" and bz_Kategorie = "_qs + QString::number(Category);
     if (Rule == TCategoryFlagRule::Any)
         return ScalarCount(Query, u"select count(*)"_qs + where);
     // The flags of the categories: the first row of each category number counts.

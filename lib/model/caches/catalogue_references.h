@@ -19,10 +19,11 @@ int CountCylinderReferences(TQueryX& Query, const QString& Column, const QString
 // the category's number, 0 when there is none.
 enum class TCategoryFlagRule { Any, FlagZero, FlagNotZero };
 
-// Accessories whose Column equals the key and whose category passes the rule.
+// Accessories whose Column equals the key and whose category passes the rule; Category
+// (not 0) counts only the accessories of that category.
 int CountAccessoryReferences(TQueryX& Query, const QString& Column, const QString& Key,
                              TCategoryFlagRule Rule = TCategoryFlagRule::Any,
-                             const QString& FlagColumn = QString());
+                             const QString& FlagColumn = QString(), std::int32_t Category = 0);
 
 // One line of a catalogue's list by mode: 0 the description; 1 the key, a blank and the
 // description; 2 key, description, register and "1"/"0" for the inactive flag, each
