@@ -223,15 +223,7 @@ void TDCacheBidRangeCCODE::CreateSelectSort(QStringList& SQL)
 
 void TDCacheBidRangeCCODE::LoadFromQuery(TQueryX& Query)
 {
-    Query.Open();
-    TArrayBidRangeCCode rows;
-    while (!Query.Eof()) {
-        rows.Items.push_back(GetSQL(Query));
-        Query.Next();
-    }
-    Query.Close();
-    Query.UnPrepare();
-    VListe = std::move(rows);
+    VListe = CatalogueRows::ReadAll<TArrayBidRangeCCode>(Query, GetSQL);
 }
 
 void TDCacheBidRangeCCODE::PrepareCache()
@@ -304,11 +296,7 @@ TBidRangeCCODE TDCacheBidRangeCCODE::Select(const QString& SKey)
     TQueryX& q = Query();
     CreateSelectType(q.SQL());
     q.SQL() << u"where bcc_Range = "_qs + Quoted(q, SKey);
-    q.Open();
-    const TBidRangeCCODE result = q.Eof() ? EmptyRange() : GetSQL(q);
-    q.Close();
-    q.UnPrepare();
-    return result;
+    return CatalogueRows::ReadFirst<TBidRangeCCODE>(q, GetSQL);
 }
 
 void TDCacheBidRangeCCODE::SelectCCode(const QString& CCode, TArrayBidRangeCCode& Result)
@@ -318,13 +306,7 @@ void TDCacheBidRangeCCODE::SelectCCode(const QString& CCode, TArrayBidRangeCCode
     TQueryX& q = Query();
     CreateSelectType(q.SQL());
     q.SQL() << u"where bcc_CCODE = "_qs + Quoted(q, CCode);
-    q.Open();
-    while (!q.Eof()) {
-        Result.Items.push_back(GetSQL(q));
-        q.Next();
-    }
-    q.Close();
-    q.UnPrepare();
+    Result = CatalogueRows::ReadAll<TArrayBidRangeCCode>(q, GetSQL);
 }
 
 void TDCacheBidRangeCCODE::Insert(const TBidRangeCCODE& Satz)

@@ -43,15 +43,7 @@ void TDCacheLeistung::CreateSelectSort(QStringList& SQL)
 
 void TDCacheLeistung::LoadFromQuery(TQueryX& q)
 {
-    q.Open();
-    TArrayFlaschenLeistung rows;
-    while (!q.Eof()) {
-        rows.Add(GetFlaschenLeistungSQL(q));
-        q.Next();
-    }
-    q.Close();
-    q.UnPrepare();
-    VListe = std::move(rows);
+    VListe = CatalogueRows::ReadAll<TArrayFlaschenLeistung>(q, GetFlaschenLeistungSQL);
 }
 
 void TDCacheLeistung::PrepareCache()
@@ -71,14 +63,7 @@ TFlaschenLeistung TDCacheLeistung::ReadOne(const QString& Condition)
     TQueryX& q = Query();
     CreateSelectType(q.SQL());
     q.SQL() << u"where "_qs + Condition;
-    q.Open();
-    TFlaschenLeistung result;
-    result.Init();
-    if (!q.Eof())
-        result = GetFlaschenLeistungSQL(q);
-    q.Close();
-    q.UnPrepare();
-    return result;
+    return CatalogueRows::ReadFirst<TFlaschenLeistung>(q, GetFlaschenLeistungSQL);
 }
 
 TFlaschenLeistung TDCacheLeistung::SelectFlaschenLeistung(std::int32_t Key)

@@ -61,15 +61,7 @@ void TDCacheMasseLoesungsmittel::CreateSelectSort(QStringList& SQL)
 
 void TDCacheMasseLoesungsmittel::LoadFromQuery(TQueryX& q)
 {
-    q.Open();
-    TArrayMasseLoesungsMittel rows;
-    while (!q.Eof()) {
-        rows.Items.push_back(GetMasseLoesungsmittelSQL(q));
-        q.Next();
-    }
-    q.Close();
-    q.UnPrepare();
-    VDaten = std::move(rows);
+    VDaten = CatalogueRows::ReadAll<TArrayMasseLoesungsMittel>(q, GetMasseLoesungsmittelSQL);
 }
 
 TMASSELOESUNGSMITTEL TDCacheMasseLoesungsmittel::SelectMasseLoesungsmittel(std::int32_t KeyMasse,
@@ -79,14 +71,7 @@ TMASSELOESUNGSMITTEL TDCacheMasseLoesungsmittel::SelectMasseLoesungsmittel(std::
     TQueryX& q = Query();
     CreateSelectType(q.SQL());
     q.SQL() << u"where "_qs + KeyCondition(KeyMasse, KeyMittel);
-    q.Open();
-    TMASSELOESUNGSMITTEL result;
-    result.Init();
-    if (!q.Eof())
-        result = GetMasseLoesungsmittelSQL(q);
-    q.Close();
-    q.UnPrepare();
-    return result;
+    return CatalogueRows::ReadFirst<TMASSELOESUNGSMITTEL>(q, GetMasseLoesungsmittelSQL);
 }
 
 TMASSELOESUNGSMITTEL TDCacheMasseLoesungsmittel::SelectMasseLoesungsmittelCache(std::int32_t KeyMasse,

@@ -25,9 +25,7 @@ TCatalogueDesc<TMATERIALCODE> TDCacheMaterialCode::Description()
 void TDCacheMaterialCode::PrepareCache()
 {
     TDCatalogueCache::PrepareCache();
-    QMutexLocker l(&FRangeLock);
-    LastMatGruppeRange = 0;
-    LastRange.clear();
+    FRange.Forget();
 }
 
 TMATERIALCODE TDCacheMaterialCode::SelectMATERIALCODECache(const QString& _Key)
@@ -85,15 +83,7 @@ QString TDCacheMaterialCode::GetRangePerMaterial(std::int32_t MatGruppe)
     if (MatGruppe == 0)
         return QString();
     return ReadLocked([&] {
-        QMutexLocker l(&FRangeLock);
-        if (MatGruppe == LastMatGruppeRange)
-            return LastRange;
-        QString range;
-        for (const TMATERIALCODE& r : FData.Items)
-            if (r.mc_MatGruppe == MatGruppe)
-                range += r.mc_MatKey.Content() + u';';
-        LastMatGruppeRange = MatGruppe;
-        LastRange = range;
-        return range;
+        return FRange.Get(
+            MatGruppe, FData.Items, [](const TMATERIALCODE& r) { return r.mc_MatGruppe; }, [](const TMATERIALCODE& r) { return r.mc_MatKey.Content(); });
     });
 }

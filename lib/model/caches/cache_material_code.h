@@ -2,10 +2,10 @@
 #define MODEL_CACHES_CACHE_MATERIAL_CODE_H
 
 #include "catalogue_cache.h"
+#include "catalogue_rows.h"
 
 #include "records/records_catalogue.h"
 
-#include <QMutex>
 #include <QStringList>
 
 // The material codes (table MATERIALCODE) of the installation's country code, with their
@@ -34,9 +34,7 @@ protected:
     void PrepareCache() override;
 
 private:
-    QMutex FRangeLock;
-    std::int32_t LastMatGruppeRange = 0;
-    QString LastRange;
+    TMaterialRange FRange;
 };
 
 #endif

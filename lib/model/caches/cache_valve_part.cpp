@@ -43,15 +43,7 @@ void TDCacheValvepart::CreateSelectSort(QStringList& SQL)
 
 void TDCacheValvepart::LoadFromQuery(TQueryX& q)
 {
-    q.Open();
-    TArrayValvePart rows;
-    while (!q.Eof()) {
-        rows.Items.push_back(GetValvepartSQL(q));
-        q.Next();
-    }
-    q.Close();
-    q.UnPrepare();
-    VDaten = std::move(rows);
+    VDaten = CatalogueRows::ReadAll<TArrayValvePart>(q, GetValvepartSQL);
 }
 
 TValvePart TDCacheValvepart::SelectValvepartCache(const QString& Key)
@@ -65,14 +57,7 @@ TValvePart TDCacheValvepart::SelectValvepart(const QString& Key)
     TQueryX& q = Query();
     CreateSelectType(q.SQL());
     q.SQL() << u"where vp_Number = "_qs + Quoted(q, Key);
-    q.Open();
-    TValvePart result;
-    result.Init();
-    if (!q.Eof())
-        result = GetValvepartSQL(q);
-    q.Close();
-    q.UnPrepare();
-    return result;
+    return CatalogueRows::ReadFirst<TValvePart>(q, GetValvepartSQL);
 }
 
 void TDCacheValvepart::InsertValvepart(const TValvePart& Satz)

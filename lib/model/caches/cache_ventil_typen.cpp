@@ -27,9 +27,7 @@ TCatalogueDesc<TVENTILTYPEN> TDCacheVentilTypen::Description()
 void TDCacheVentilTypen::PrepareCache()
 {
     TDCatalogueCache::PrepareCache();
-    QMutexLocker l(&FRangeLock);
-    LastMatGruppeRange = 0;
-    LastRange.clear();
+    FRange.Forget();
 }
 
 TVENTILTYPEN TDCacheVentilTypen::SelectVENTILTYPENCache(std::int32_t Key)
@@ -88,16 +86,8 @@ QString TDCacheVentilTypen::GetRangePerMaterial(std::int32_t MatGruppe)
     if (MatGruppe == 0)
         return QString();
     return ReadLocked([&] {
-        QMutexLocker l(&FRangeLock);
-        if (MatGruppe == LastMatGruppeRange)
-            return LastRange;
-        QString range;
-        for (const TVENTILTYPEN& r : FData.Items)
-            if (r.vt_Material == MatGruppe)
-                range += QString::number(r.vt_VentNr) + u';';
-        LastMatGruppeRange = MatGruppe;
-        LastRange = range;
-        return range;
+        return FRange.Get(
+            MatGruppe, FData.Items, [](const TVENTILTYPEN& r) { return r.vt_Material; }, [](const TVENTILTYPEN& r) { return QString::number(r.vt_VentNr); });
     });
 }
 

@@ -2,10 +2,10 @@
 #define MODEL_CACHES_CACHE_VENTIL_TYPEN_H
 
 #include "catalogue_cache.h"
+#include "catalogue_rows.h"
 
 #include "records/records_catalogue.h"
 
-#include <QMutex>
 #include <QStringList>
 
 // The valve types (table VENTILTYPEN) of the installation's country code.
@@ -36,9 +36,7 @@ protected:
     void PrepareCache() override;
 
 private:
-    QMutex FRangeLock;
-    std::int32_t LastMatGruppeRange = 0;
-    QString LastRange;
+    TMaterialRange FRange;
 };
 
 #endif

@@ -3,6 +3,9 @@
 
 #include "catalogue_cache.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cstring>
 #include <initializer_list>
 
@@ -68,6 +71,36 @@ void AddHistColumns(TQueryX& q, const TRec& New, const TRec& Old, std::initializ
     });
 }
 
+// Opens the statement of q and reads every row with Read into a new array.
+template <class TArray, class FRead>
+TArray ReadAll(TQueryX& q, FRead&& Read)
+{
+    q.Open();
+    TArray rows;
+    while (!q.Eof()) {
+        rows.Items.push_back(Read(q));
+        q.Next();
+    }
+    q.Close();
+    q.UnPrepare();
+    return rows;
+}
+
+// Opens the statement of q and reads its first row with Read; an initialised record when
+// there is none.
+template <class TRec, class FRead>
+TRec ReadFirst(TQueryX& q, FRead&& Read)
+{
+    q.Open();
+    TRec result;
+    result.Init();
+    if (!q.Eof())
+        result = Read(q);
+    q.Close();
+    q.UnPrepare();
+    return result;
+}
+
 // Runs the collected update of the row of Condition with change history; true when a
 // column differed and was written.
 inline bool ExecUpdateHistory(TQueryX& q, const QString& Condition, const QString& HistoryKey)
@@ -108,5 +141,40 @@ inline void ExecDeleteHistory(TQueryX& q, const QString& Table, const QString& W
 }
 
 }  // namespace CatalogueRows
+
+// The keys of the rows of one material group as one text, each followed by ";", in row
+// order; the answer for the last group asked is kept until the rows are loaded again.
+class TMaterialRange {
+public:
+    // Group 0 gives the empty text. GroupOf and KeyOf read a row's group and key text.
+    template <class TItems, class FGroup, class FKey>
+    QString Get(std::int32_t MatGruppe, const TItems& Items, FGroup&& GroupOf, FKey&& KeyOf)
+    {
+        if (MatGruppe == 0)
+            return QString();
+        QMutexLocker l(&FLock);
+        if (MatGruppe == LastMatGruppeRange)
+            return LastRange;
+        QString range;
+        for (const auto& r : Items)
+            if (GroupOf(r) == MatGruppe)
+                range += KeyOf(r) + u';';
+        LastMatGruppeRange = MatGruppe;
+        LastRange = range;
+        return range;
+    }
+    // After a load: the next request walks the new rows.
+    void Forget()
+    {
+        QMutexLocker l(&FLock);
+        LastMatGruppeRange = 0;
+        LastRange.clear();
+    }
+
+private:
+    QMutex FLock;
+    std::int32_t LastMatGruppeRange = 0;
+    QString LastRange;
+};
 
 #endif

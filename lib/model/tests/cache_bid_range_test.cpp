@@ -3,9 +3,8 @@
 #include "db_base.h"
 #include "exceptions.h"
 #include "query_x.h"
-#include "schema/create_database.h"
 #include "storage/bid_klassifikation.h"
-#include "test_database.h"
+#include "schema_database_fixture.h"
 
 #include <QRegularExpression>
 
@@ -14,14 +13,6 @@
 #include <memory>
 
 namespace {
-
-struct TTestClock {
-    std::int64_t Shift = 0;  // milliseconds
-    TUTCClock Clock()
-    {
-        return [this] { return IncLinearMSecs(NowUTCDateTime(), Shift); };
-    }
-};
 
 TBidRangeCCODE Range(const QString& Text, const QString& Country, int Length, bool Active = true,
                      const QString& SAP = QString())
@@ -47,14 +38,10 @@ class BidRangeCacheTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
     {
-        RegisterSQLiteDatabaseFunctions();
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
+        FDatabase = OpenSchemaDatabase(GetParam());
         if (!FDatabase->SkipReason().isEmpty())
             GTEST_SKIP() << FDatabase->SkipReason().toStdString();
         ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        TCreateDatabaseOptions options;
-        options.CountryCode = QStringLiteral("DE");
-        CreateDatabase(FDatabase->DBBase(), options);
         FRegistry = std::make_unique<TTabChangeRegistry>(FClock.Clock());
         FRegistry->SetGlobalLoadKey(QStringLiteral("DE"));
         FCache = std::make_unique<TDCacheBidRangeCCODE>(FDatabase->DBBase(), *FRegistry);
@@ -70,15 +57,12 @@ protected:
     }
     int Rows(const QString& Where) const
     {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{u"select count(*) from BidRangeCCODE "_qs + Where};
-        q.Open();
-        return q.Fields()[0].AsInteger();
+        return SelectColumn(FDatabase->DBBase(), u"select count(*) from BidRangeCCODE "_qs + Where).value(0).toInt();
     }
 
     std::unique_ptr<TTestDatabase> FDatabase;
-    TTestClock FClock;
-    TTestClock FOtherClock;
+    TShiftedClock FClock;
+    TShiftedClock FOtherClock;
     std::unique_ptr<TTabChangeRegistry> FRegistry;
     std::unique_ptr<TTabChangeRegistry> FOtherRegistry;
     std::unique_ptr<TDCacheBidRangeCCODE> FCache;

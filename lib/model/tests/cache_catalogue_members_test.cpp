@@ -8,8 +8,7 @@
 
 #include "db_base.h"
 #include "query_x.h"
-#include "schema/create_database.h"
-#include "test_database.h"
+#include "schema_database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,51 +16,23 @@
 
 namespace {
 
-struct TTestClock {
-    std::int64_t Shift = 0;  // milliseconds
-    TUTCClock Clock()
-    {
-        return [this] { return IncLinearMSecs(NowUTCDateTime(), Shift); };
-    }
-};
-
 class CatalogueMembersTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
     {
-        RegisterSQLiteDatabaseFunctions();
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
+        FDatabase = OpenSchemaDatabase(GetParam());
         if (!FDatabase->SkipReason().isEmpty())
             GTEST_SKIP() << FDatabase->SkipReason().toStdString();
         ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        TCreateDatabaseOptions options;
-        options.CountryCode = QStringLiteral("DE");
-        CreateDatabase(FDatabase->DBBase(), options);
         FRegistry = std::make_unique<TTabChangeRegistry>(FClock.Clock());
         FRegistry->SetGlobalLoadKey(QStringLiteral("DE"));
     }
     TDDBBase& DB() const { return FDatabase->DBBase(); }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(DB());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
-    QStringList Column(const QString& SQL) const
-    {
-        TQueryX q(DB());
-        q.SQL() = QStringList{SQL};
-        q.Open();
-        QStringList values;
-        while (!q.Eof()) {
-            values << q.Fields()[0].AsString();
-            q.Next();
-        }
-        return values;
-    }
+    void Exec(const QString& SQL) const { ExecSQL(DB(), SQL); }
+    QStringList Column(const QString& SQL) const { return SelectColumn(DB(), SQL); }
 
     std::unique_ptr<TTestDatabase> FDatabase;
-    TTestClock FClock;
+    TShiftedClock FClock;
     std::unique_ptr<TTabChangeRegistry> FRegistry;
 };
 
@@ -159,7 +130,7 @@ TEST_P(CatalogueMembersTest, ServiceCatalogue)
 TEST_P(CatalogueMembersTest, ValvePartChangesReachOtherPrograms)
 {
     TDCacheValvepart cache(DB(), *FRegistry);
-    TTestClock otherClock;
+    TShiftedClock otherClock;
     TTabChangeRegistry otherRegistry(otherClock.Clock());
     otherRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
     TDCacheValvepart other(DB(), otherRegistry);

@@ -8,8 +8,7 @@
 #include "db_base.h"
 #include "exceptions.h"
 #include "query_x.h"
-#include "schema/create_database.h"
-#include "test_database.h"
+#include "schema_database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +20,14 @@ class CylinderBodyCachesTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
     {
-        RegisterSQLiteDatabaseFunctions();
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
+        FDatabase = OpenSchemaDatabase(GetParam());
         if (!FDatabase->SkipReason().isEmpty())
             GTEST_SKIP() << FDatabase->SkipReason().toStdString();
         ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        TCreateDatabaseOptions options;
-        options.CountryCode = QStringLiteral("DE");
-        CreateDatabase(FDatabase->DBBase(), options);
         FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
     }
     TDDBBase& DB() const { return FDatabase->DBBase(); }
-    int Count(const QString& SQL) const
-    {
-        TQueryX q(DB());
-        q.SQL() = QStringList{SQL};
-        q.Open();
-        return q.Fields()[0].AsInteger();
-    }
+    int Count(const QString& SQL) const { return SelectColumn(DB(), SQL).value(0).toInt(); }
 
     std::unique_ptr<TTestDatabase> FDatabase;
     TTabChangeRegistry FRegistry;

@@ -4,8 +4,7 @@
 
 #include "db_base.h"
 #include "query_x.h"
-#include "schema/create_database.h"
-#include "test_database.h"
+#include "schema_database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +16,8 @@ class ValveAccessoryCachesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterSQLiteDatabaseFunctions();
-        FDatabase = std::make_unique<TTestDatabase>(TTestDBKind::SQLite);
+        FDatabase = OpenSchemaDatabase(TTestDBKind::SQLite);
         ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        TCreateDatabaseOptions options;
-        options.CountryCode = QStringLiteral("DE");
-        CreateDatabase(FDatabase->DBBase(), options);
         FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
     }
     TDDBBase& DB() const { return FDatabase->DBBase(); }

@@ -2,8 +2,7 @@
 
 #include "db_base.h"
 #include "query_x.h"
-#include "schema/create_database.h"
-#include "test_database.h"
+#include "schema_database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +28,10 @@ class VentHerstellerTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
     {
-        RegisterSQLiteDatabaseFunctions();
-        FDatabase = std::make_unique<TTestDatabase>(GetParam());
+        FDatabase = OpenSchemaDatabase(GetParam());
         if (!FDatabase->SkipReason().isEmpty())
             GTEST_SKIP() << FDatabase->SkipReason().toStdString();
         ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        TCreateDatabaseOptions options;
-        options.CountryCode = QStringLiteral("DE");
-        CreateDatabase(FDatabase->DBBase(), options);
         FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
         FCache = std::make_unique<TDCacheVentHersteller>(FDatabase->DBBase(), FRegistry);
         FCache->InsertVENTHERSTELLER(Maker(QStringLiteral("ABC"), QStringLiteral("Abc valves"), 1,
@@ -50,12 +45,7 @@ protected:
         FCache->InsertVENTHERSTELLER(Maker(QStringLiteral("AUT"), QStringLiteral("Austria"), 1,
                                            QStringLiteral("ZSSSS"), QStringLiteral("AT")));
     }
-    void Exec(const QString& SQL) const
-    {
-        TQueryX q(FDatabase->DBBase());
-        q.SQL() = QStringList{SQL};
-        q.ExecSQL();
-    }
+    void Exec(const QString& SQL) const { ExecSQL(FDatabase->DBBase(), SQL); }
 
     std::unique_ptr<TTestDatabase> FDatabase;
     TTabChangeRegistry FRegistry;
@@ -150,12 +140,8 @@ TEST_P(VentHerstellerTest, DeleteKeepsTheCountryAndReferencesAreCounted)
     // Another country's manufacturer of the same key stays.
     FCache->InsertVENTHERSTELLER(Maker(QStringLiteral("ABC"), QStringLiteral("Abc AT"), 1, QString(), QStringLiteral("AT")));
     FCache->DeleteVENTHERSTELLER(Maker(QStringLiteral("ABC"), QString(), 0, QString(), QStringLiteral("AT")));
-    TQueryX q(FDatabase->DBBase());
-    q.SQL() = QStringList{QStringLiteral("select vh_CCODE from VENTHERSTELLER where vh_Kennung = 'ABC'")};
-    q.Open();
-    ASSERT_FALSE(q.Eof());
-    EXPECT_EQ(q.Fields()[0].AsString(), QStringLiteral("AT"));
-    q.Close();
+    EXPECT_EQ(SelectColumn(FDatabase->DBBase(), QStringLiteral("select vh_CCODE from VENTHERSTELLER where vh_Kennung = 'ABC'")),
+              QStringList{QStringLiteral("AT")});
     EXPECT_EQ(FCache->SelectVENTHERSTELLERCache(QStringLiteral("ABC")).vh_Kennung.Content(), QString());
     EXPECT_EQ(FCache->DecodeValveManuBid(QStringLiteral("A29051234")).HerstKey.Content(), QString());
 }

@@ -4,8 +4,7 @@
 #include "dm_para.h"
 #include "exceptions.h"
 #include "records/firmenstamm.h"
-#include "schema/create_database.h"
-#include "test_database.h"
+#include "schema_database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +38,8 @@ class DiensteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterSQLiteDatabaseFunctions();
-        FDatabase = std::make_unique<TTestDatabase>(TTestDBKind::SQLite);
+        FDatabase = OpenSchemaDatabase(TTestDBKind::SQLite);
         ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        TCreateDatabaseOptions options;
-        options.CountryCode = QStringLiteral("DE");
-        CreateDatabase(FDatabase->DBBase(), options);
         FPara = std::make_unique<TDMPara>(FDatabase->DBBase());
         FDienste = std::make_unique<TDMDienste>(&FHersteller, FPara.get());
         FDienste->SetDefaultCCode(QStringLiteral("DE"));
