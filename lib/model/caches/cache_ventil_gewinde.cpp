@@ -1,6 +1,7 @@
 #include "cache_ventil_gewinde.h"
 
 #include "catalogue_references.h"
+#include "catalogue_rows.h"
 
 TDCacheVentilGewinde::TDCacheVentilGewinde(TDDBBase& DBBase, TTabChangeRegistry& Registry)
     : TDCatalogueCache(DBBase, Registry, Description())
@@ -32,6 +33,26 @@ TVentilGewinde TDCacheVentilGewinde::SelectVentilGewinde(const QString& SKey)
     TVentilGewinde probe = Empty();
     probe.vg_Key = SKey;
     return SelectLang(probe);
+}
+
+bool TDCacheVentilGewinde::UpdateVentilGewinde(const TVentilGewinde& Backup, const TVentilGewinde& EdSatz)
+{
+    bool written = false;
+    {
+        QMutexLocker l(&QueryLock());
+        TQueryX& q = Query();
+        q.ClearAdd();
+        q.SetTableName(Desc().Table);
+        CatalogueRows::AddHistColumns(q, EdSatz, Backup,
+                                      {"vg_Key", "vg_Beschreibung", "vg_CCODE", "vg_ReviRegister", "vg_Inactive"});
+        written = CatalogueRows::ExecUpdateHistory(q,
+                                                   u"vg_CCODE="_qs + Quoted(q, Backup.vg_CCODE.Content())
+                                                       + u" and vg_Key = "_qs + Quoted(q, Backup.vg_Key.Content()),
+                                                   Backup.GetHistoryKey());
+    }
+    if (written)
+        AfterUpdate();
+    return written;
 }
 
 int TDCacheVentilGewinde::SelectCountReferences(const QString& _Key)

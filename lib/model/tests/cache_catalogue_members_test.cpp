@@ -80,6 +80,16 @@ TEST_P(CatalogueMembersTest, ValveThreadWritesKeepTheirCountry)
     EXPECT_EQ(cache.SelectVentilGewindeCache(QStringLiteral("M25")).vg_Key.Content(), QString());
     EXPECT_EQ(Column(QStringLiteral("select tab_name from TABCHANGE where tab_name = 'VENTILGEWINDE'")).size(), 1);
 
+    // A renamed thread code keeps its history under the old code.
+    const TVentilGewinde w21 = cache.SelectVentilGewindeCache(QStringLiteral("W21"));
+    TVentilGewinde renamed = w21;
+    renamed.vg_Key = QStringLiteral("W22");
+    EXPECT_TRUE(cache.UpdateVentilGewinde(w21, renamed));
+    const QStringList keys = Column(QStringLiteral("select hk_key from HistKopf order by hk_ID desc"));
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(keys.first(), w21.GetHistoryKey());
+    EXPECT_TRUE(cache.UpdateVentilGewinde(renamed, w21));
+
     QStringList lines;
     cache.SDLVentilGewinde(lines, 2);
     EXPECT_EQ(lines, QStringList{QStringLiteral("W21\tW21.8\t0\t0\t")});
