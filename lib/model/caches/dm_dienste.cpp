@@ -2,8 +2,10 @@
 
 #include "conversions.h"
 #include "dm_para.h"
+#include "error_log.h"
 #include "exceptions.h"
 #include "records/firmenstamm.h"
+#include "text_file.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -532,4 +534,52 @@ int TDMDienste::GetExeDirID()
     for (QChar c : dir)
         sum += c.unicode();
     return sum % 256;
+}
+
+namespace {
+
+// A record line: a character, a blank-separated integer and a second integer.
+QString RecordLine(const QString& Line)
+{
+    const QStringList parts = Line.simplified().split(u' ', Qt::SkipEmptyParts);
+    return parts.value(0).left(1) + u' ' + QString::number(atoi(parts.value(1))) + u' '
+         + QString::number(atoi(parts.value(2)));
+}
+
+}  // namespace
+
+bool TDMDienste::MergeOutOldIn(const QString& FirstFile, const QString& SecondFile, const QString& OutFile)
+{
+    QString first, second;
+    TTextEncoding firstEncoding{}, secondEncoding{};
+    if (!ReadTextFile(FirstFile, first, firstEncoding) || !ReadTextFile(SecondFile, second, secondEncoding)) {
+        ToErrorLog(u"MergeOutOldIn: cannot read "_qs + FirstFile + u" or "_qs + SecondFile);
+        return false;
+    }
+    QStringList out;
+    int firstRecords = 0;
+    for (const QString& line : first.split(u'\n')) {
+        const QString l = line.trimmed();
+        if (l.isEmpty())
+            continue;
+        if (l.startsWith(u'#')) {
+            out << l;
+            continue;
+        }
+        out << RecordLine(l);
+        ++firstRecords;
+    }
+    int secondRecords = 0;
+    for (const QString& line : second.split(u'\n')) {
+        const QString l = line.trimmed();
+        if (l.isEmpty() || l.startsWith(u'#'))
+            continue;
+        if (++secondRecords > firstRecords)
+            out << RecordLine(l);
+    }
+    if (!WriteTextFile(OutFile, out.join(u'\n') + u'\n', firstEncoding)) {
+        ToErrorLog(u"MergeOutOldIn: cannot write "_qs + OutFile);
+        return false;
+    }
+    return true;
 }

@@ -89,6 +89,10 @@ public:
     // Sorts tab-separated lines by the column SpaNr (from 1), case-insensitively.
     static void SortPerSpalte(QStringList& Srl, int SpaNr);
     static int GetExeDirID();
+    // Writes the records of the first file (with its comment lines), then the records of
+    // the second file beyond the count of the first's. False when a file cannot be read or
+    // written (logged).
+    static bool MergeOutOldIn(const QString& FirstFile, const QString& SecondFile, const QString& OutFile);
 
 private:
     // The year of a two-digit year text: within 20 years ahead of today, else the

@@ -6,6 +6,10 @@
 #include "records/firmenstamm.h"
 #include "schema_database_fixture.h"
 
+#include "text_file.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -266,6 +270,23 @@ TEST_F(DiensteTest, SmallServices)
     const int id = TDMDienste::GetExeDirID();
     EXPECT_GE(id, 0);
     EXPECT_LE(id, 255);
+}
+
+TEST(DiensteFiles, MergeOutOldIn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(WriteTextFile(first, QStringLiteral("# old\nA 1 2\nB 3 4\n")));
+    ASSERT_TRUE(WriteTextFile(second, QStringLiteral("# new\nX 9 9\nY 9 9\nC 5 6\n")));
+    ASSERT_TRUE(TDMDienste::MergeOutOldIn(first, second, out));
+    QString text;
+    TTextEncoding encoding{};
+    ASSERT_TRUE(ReadTextFile(out, text, encoding));
+    EXPECT_EQ(text, QStringLiteral("# old\nA 1 2\nB 3 4\nC 5 6\n"));
+    EXPECT_FALSE(TDMDienste::MergeOutOldIn(dir.filePath(QStringLiteral("missing.txt")), second, out));
 }
 
 }  // namespace
