@@ -112,7 +112,7 @@ public:
 #define TBEHSTATUS_FIELDS(C) \
     C(FLAID, Int32, 0, "", cfKey) \
     C(BehImWerk, Bool, 0, "", 0) \
-    C(LastWerk, Int32, 0, "", 0) \
+    C(LastWerk, Int32, 0, "OrtKunde", 0) \
     C(ADatum, DateTimeEx, 0, "", 0) \
     C(AKunde, String, 12, "", 0) \
     C(ARefNum, String, 18, "", 0) \

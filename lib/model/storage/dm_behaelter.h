@@ -1,0 +1,182 @@
+#ifndef MODEL_STORAGE_DM_BEHAELTER_H
+#define MODEL_STORAGE_DM_BEHAELTER_H
+
+#include "query_x.h"
+#include "records/record_enums.h"
+#include "records/records_catalogue.h"
+#include "records/records_cylinder.h"
+#include "records/records_identity.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TDDBBase;
+class TTabChangeCtrl;
+class TTabChangeRegistry;
+
+using TKeyCheckResult = QSet<TKeyCheckError>;
+using TChangedKeys = QSet<TChangedKey>;
+
+// One cylinder row with its status row, as the joined selects give them.
+struct TBehaelterANDStatus {
+    TBEHAELTER Beh;
+    TBEHSTATUS Status;
+};
+using TArrayBeh_Status = QList<TBehaelterANDStatus>;
+
+// The lock marks of column STATKZ, in pick-list order, and their labels.
+inline constexpr char16_t StatKZMarks[] = u" XUYRSC";
+QStringList StatKZLabels();
+
+// The one module that reads and writes the cylinder table BEHAELTER and its side tables
+// BEHSTATUS, CheckBehStatus and BlockVal, with the cylinder column list and row reader
+// that other modules use in joins. Reads run on the module's own query; inserts and
+// updates take the query to use, so that a booking collects all its rows in one batch.
+class TDBehaelter {
+public:
+    TDBehaelter(TDDBBase& DBBase, TTabChangeRegistry& Registry);
+    ~TDBehaelter();
+    TDBehaelter(const TDBehaelter&) = delete;
+    TDBehaelter& operator=(const TDBehaelter&) = delete;
+
+    TQueryX& qSQL() { return *FqSQL; }
+
+    // Column lists and row readers ----------------------------------------------------
+    static constexpr int BehaelterColumnCount = 67;
+    static constexpr int BehStatusColumnCount = 76;
+    // The full select of the 67 cylinder columns "from BEHAELTER" (SQL is cleared first).
+    static void CreateBehaelterSelect(QStringList& SQL);
+    // Appends the 67 columns behind _FieldPrefix and ".", the first line beginning with PreStr.
+    static void CreateBehaelterFieldsOnly(const QString& PreStr, QStringList& SQL, const QString& _FieldPrefix);
+    // One cylinder from columns _px .. _px + 66 of the current row; moves _px on by 67.
+    static TBEHAELTER GetSQLBehaelter(const TQueryX& _qsql, int& _px);
+    static TBEHAELTER GetSQLBehaelter(const TQueryX& _qsql);
+    static int NextBehaelterSQLIndex() { return 61; }
+    static bool IsBuendelSatz(const TBEHAELTER& BehS) { return BehS.b_ANZBEH > 1; }
+
+    // Reads of one cylinder (an emptied record when none) --------------------------------
+    // Mode 0 owner key with size, 1 barcode, 2 manufacturer key, 3 id, 4 owner key with
+    // size only when not 0, 5 owner and manufacturer number, 20 joined manufacturer number.
+    TBEHAELTER GetBehaelter(TFlascheNum XNum, const TString18& XBID, THerstNr XHnr, int Mode, bool MitBaujahr,
+                            bool MitCCODE);
+    TBEHAELTER GetBehaelterNum(const TFlascheNum& XNum, bool MitCCODE);
+    TBEHAELTER GetBehaelterBID(const TString18& XBID);
+    TBEHAELTER GetBehaelterHNr(const THerstNr& HNr, bool MitBaujahr, bool MitCCODE);
+    TBEHAELTER GetBehaelterFLAID(std::int32_t FLAID);
+    TBEHAELTER GetBehaelterANR(const TFlascheNum& XNum, bool& Doppel, bool MitCCODE);
+    TBEHAELTER GetBehaelterNumHnr(const TFlascheNum& XNum, const THerstNr& HNr, bool MitCCODE);
+    TBEHAELTER GetBehaelterNummerHersnr(const TString14& _Nummer, const TString18& _HersNr);
+    // _DataList must be sorted by id; not found there: read from the database.
+    TBEHAELTER GetBehaelterFromCache(std::int32_t _FlaID, const TArrayBehaelter& _DataList);
+    TBEHAELTER GetBehaelterHNrBaujahre(const THerstNr& _HNr, bool _MitCCODE, QStringList& _BauJahrListe, bool _Exact);
+    TBEHAELTER GetBehaelterNumGroessen(const TFlascheNum& _XNum, bool _MitCCODE, QStringList& _GroessenListe);
+
+    // Seeks of the id (0 when none) ------------------------------------------------------
+    std::int32_t SeekBidNrFLAID(const TString18& XBid);
+    std::int32_t SeekBidNrFLAID_TUEV(const TString18& XBid, TString6& TuevDatum);
+    std::int32_t SeekBehFLAID(const TFlascheNum& XNum, std::int32_t _ExcludeOwnFLAID);
+    std::int32_t SeekHerstNrFLAID(const THerstNr& XNum, std::int32_t _ExludeOwnFLAID, bool _CheckBaujahr);
+    TFlascheNum SeekFlaNum_FLAID(std::int32_t ID);
+
+    // Writes -----------------------------------------------------------------------------
+    // Inserts Satz; gives the new id (0 when xsql collects a batch: later statements of
+    // the batch reach the row as @BEHAELTER_ID).
+    std::int32_t InsertBehaelterQuery(TQueryX& xsql, TBEHAELTER& Satz, bool AutoDatum, std::int32_t _TZID);
+    std::int32_t InsertBehaelter(TBEHAELTER& Satz, bool AutoDatum, std::int32_t _TZID);
+    // Writes the columns in which Satz differs from Backup, with change history; a row
+    // inserted earlier in the same batch (Backup without id) is reached as @BEHAELTER_ID.
+    void UpdateBehaelter_AENDDQuery(TQueryX& xsql, const TBEHAELTER& Backup, TBEHAELTER& Satz, bool AutoDatum,
+                                    std::int32_t _TZID);
+    void UpdateBehaelter_AENDD(const TBEHAELTER& Backup, TBEHAELTER& Satz, bool AutoDatum, std::int32_t _TZID);
+
+    // Status table ------------------------------------------------------------------------
+    static void CreateBEHSTATUSFieldsOnly(const QString& _PreString, QStringList& _SQL, QString _AnSapField);
+    static void CreateSelectOnlyBEHSTATUS(QStringList& _SQL, const QString& _AnSapField);
+    static TBEHSTATUS GetBehStatusSQL(const TQueryX& _qSQL, int& _px);
+    TBEHSTATUS SelectBEHSTATUS(std::int32_t SKey, const QString& AnSApField = QString());
+    // _AdditionalWhere is a condition written by the calling code, never user text.
+    void SelectBEHSTATUSFromFlaIDs(QList<std::int32_t> _FlaIDs, const QString& _AdditionalWhere,
+                                   const QString& _AnSAPField, TArrayBehStatus& _BehStats);
+    // Status writes on xsql: in a batch they belong to the booking and fail with it; run
+    // alone, a failure is logged ("Insert BehStatus gescheitert! FLAID:" ...) and false.
+    bool InsertBEHSTATUS(TQueryX& xsql, TBEHSTATUS Satz, QString AnSAPField, std::int32_t _TZID,
+                         bool _UpdateLastCalcDate);
+    bool InsertBEHSTATUS(const TBEHSTATUS& Satz, const QString& AnSAPField, std::int32_t _TZID, bool _UpdateLastCalcDate);
+    bool UpdateBEHSTATUS(TQueryX& xsql, const TBEHSTATUS& Backup, TBEHSTATUS EdSatz, QString AnSapField,
+                         std::int32_t _TZID, bool _UpdateLastCalcDate);
+    bool UpdateBEHSTATUS(const TBEHSTATUS& Backup, const TBEHSTATUS& EdSatz, const QString& AnSapField,
+                         std::int32_t _TZID, bool _UpdateLastCalcDate);
+
+    TBEHAELTER GetBehaelterWithStatusBID(const TString18& _BID, TBEHSTATUS& _BehStatus);
+    void GetBehaelterWithStatusBIDs(const QStringList& _BIDs, TArrayBeh_Status& _Beh_Status);
+    // The ids are written as numbers by this module, in chunks of 4001.
+    void GetBehaelterWithStatusFLAIDs(QList<std::int32_t> _FlaIDs, TArrayBeh_Status& _Beh_Status);
+    TBEHAELTER GetBehaelterWithStatusFLAID(std::int32_t _FlaID, TBEHSTATUS& _BehStatus);
+
+    void InsertCheckBehStatus(std::int32_t _Type, std::int32_t _flaid);
+    bool IsCheckBehStatusNeeded(std::int32_t _Type, std::int32_t _FlaID);
+    void DeleteCheckBehStatus(std::int32_t _Type, std::int32_t _ID);
+    void SelectAllDistinctCheckBehStatusFlaIDs(std::int32_t _Type, QList<std::int32_t>& _liste,
+                                               std::int32_t _RecordLimit);
+    static TCheckBehStatus GetCheckBehStatusSQL(const TQueryX& xSQL);
+
+    // Keys, numbering and uniqueness ---------------------------------------------------
+    TKeyCheckResult CheckCylKeysUnique(const TBEHAELTER& _Beh, const TChangedKeys& _ChangedKeys);
+    TKeyCheckResult CheckCylKeysUnique(const TBEHAELTER& _Beh, bool _DoOwnerKeyCheck, bool _DoManKeyCheck,
+                                       bool _DoBIDCheck);
+    // Another cylinder (not CheckSatz itself) has the owner key.
+    bool EigentuemerSchonVorhanden(const TBEHAELTER& CheckSatz);
+    bool SeekDoubleFlaNum(const TBEHAELTER& Beh);
+    bool CheckOwnerKeyChange(const TBEHAELTER& AltBeh, const TBEHAELTER& NeuBeh, TUmstanzSatz& UmstanzSatz,
+                             const TString10& _Login);
+    bool CheckManuKeyChange(const TBEHAELTER& AltBeh, const TBEHAELTER& NeuBeh, TUmstanzHNr& UmstanzHNRSatz,
+                            const TString10& _Login);
+    // The first free owner key made of the number and one or two restamp characters;
+    // nothing when every candidate is taken.
+    std::optional<TFlascheNum> NaechsteFreieFlaNum(const TFlascheNum& _FlaNum, std::int32_t _OwnID);
+    // The same for the manufacturer number; empty when every candidate is taken.
+    THerstNr NaechsteFreieHerNum(const THerstNr& _HerNum, std::int32_t _OwnID, bool _WithManDate,
+                                 const QStringList* _ExcludeKeys);
+    // A proposal: one above the greatest identifier of the range. The unique index on
+    // BIDNR refuses a second row with the same identifier.
+    TString18 NaechsteFreieBID(const QString& _bereich);
+
+    // Lock marks and block values --------------------------------------------------------
+    static bool StatusKZGesetzt(const TBEHAELTER& _Beh);
+    static bool IsWeicheSperre(const TBEHAELTER& _Beh);
+    static bool IsHarteSperre(const TBEHAELTER& _Beh);
+    static bool IsReklaSperre(const TBEHAELTER& _Beh);
+    static void SDL_StatKZ(QStringList& _Liste, QString _CurrentWert, int& _itemindex, bool _AddBlank, bool _OKisNull);
+
+    static void CreateSelectBlockVal(QStringList& _SQL);
+    static TBlockVal GetBlockValSQL(const TQueryX& xSQL);
+    // Walks (_OnlyAKey 0) or searches the block values; the table is read again when
+    // this or another program changed it.
+    bool ReadBlockVal(TBlockVal& _Satz, int& _idx, std::int32_t _OnlyAKey);
+    void UpdateBlockVal(const TBlockVal& Backup, const TBlockVal& EdSatz);
+
+private:
+    TBEHAELTER ReadOneBehaelter(const QStringList& Where);
+    std::int32_t SeekFirstID(const QStringList& SQL);
+    // A text as a complete SQL literal.
+    QString Lit(const QString& s) const { return u'\'' + FqSQL->StrToSQLStr(s) + u'\''; }
+    QString ManuDateCondition(const THerstNr& XHnr) const;
+    void SelectBehStatusChunk(const QStringList& Where, TArrayBeh_Status& _Beh_Status);
+
+    TDDBBase& FDBBase;
+    std::unique_ptr<TQueryX> FqSQL;
+    std::unique_ptr<TTabChangeCtrl> VBlockValTabCh;
+    QList<TBlockVal> VABlockVal;
+    bool VBlockValLoaded = false;
+};
+
+// The values as decimal in-lists of at most ChunkSize values each ("1,2,3").
+QStringList IntInListChunks(QList<std::int32_t> Values, int ChunkSize = 4001);
+
+#endif

@@ -1,0 +1,458 @@
+#include "storage/dm_behaelter.h"
+
+#include "caches/dm_dienste.h"
+#include "caches/tab_change_ctrl.h"
+#include "records/firmenstamm.h"
+#include "schema_database_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TBEHAELTER Cylinder(const QString& Bid, const QString& Art, const QString& Nummer, double Size)
+{
+    TBEHAELTER b;
+    b.Init();
+    b.b_BIDNR = Bid;
+    b.b_CCODE = u"DE"_s;
+    b.b_BEHART = Art;
+    b.b_NUMMER = Nummer;
+    b.b_BEHGR = Size;
+    b.b_GASPRA = u"OX"_s;
+    b.b_HERSKZ = u"MAN"_s;
+    b.b_HERSNR = u"H-"_s + Nummer;
+    b.b_HERSJH = u"201503"_s;
+    b.b_ANZBEH = 1;
+    return b;
+}
+
+class BehaelterTest : public ::testing::TestWithParam<TTestDBKind> {
+protected:
+    void SetUp() override
+    {
+        FDatabase = OpenSchemaDatabase(GetParam());
+        if (!FDatabase->SkipReason().isEmpty())
+            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
+        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
+        FirmenStamm().SetDefaultCCode(u"DE"_s);
+        FRegistry = std::make_unique<TTabChangeRegistry>(FClock.Clock());
+        FBeh = std::make_unique<TDBehaelter>(DB(), *FRegistry);
+    }
+
+    TDDBBase& DB() const { return FDatabase->DBBase(); }
+    int Count(const QString& Sql) const { return SelectColumn(DB(), Sql).value(0).toInt(); }
+    std::int32_t Insert(TBEHAELTER& b) { return FBeh->InsertBehaelter(b, true, 0); }
+    std::int32_t Insert(TBEHAELTER&& b) { return FBeh->InsertBehaelter(b, true, 0); }
+
+    std::unique_ptr<TTestDatabase> FDatabase;
+    TShiftedClock FClock;
+    std::unique_ptr<TTabChangeRegistry> FRegistry;
+    std::unique_ptr<TDBehaelter> FBeh;
+};
+
+TEST_P(BehaelterTest, InsertFillsDefaultsAndReadsBackByEveryKey)
+{
+    TBEHAELTER b = Cylinder(u"BI'D1"_s, u"A"_s, u"12'3"_s, 10.5);
+    b.b_CCODE = u""_s;
+    b.b_ANZBEH = 0;
+    b.b_STATKZ = u" "_s;
+    b.b_MapFlaID = 1234567890123LL;
+    const std::int32_t id = FBeh->InsertBehaelter(b, true, 0);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(b.b_FLAID, id);
+    EXPECT_EQ(b.b_ANZBEH, 1);
+    EXPECT_EQ(b.b_CCODE.Content(), u"DE"_s);
+
+    const TBEHAELTER byBid = FBeh->GetBehaelterBID(TString18(u"BI'D1"_s));
+    EXPECT_EQ(byBid.b_FLAID, id);
+    EXPECT_EQ(byBid.b_NUMMER.Content(), u"12'3"_s);
+    EXPECT_EQ(byBid.b_BEHGR, 10.5);
+    EXPECT_EQ(byBid.b_MapFlaID, 1234567890123LL);
+    EXPECT_TRUE(byBid.b_ERFAM.Assigned());
+    EXPECT_EQ(SelectColumn(DB(), u"select BEHNUM from BEHAELTER"_s).value(0).toInt(), 123);
+
+    EXPECT_EQ(FBeh->GetBehaelterFLAID(id).b_BIDNR.Content(), u"BI'D1"_s);
+    EXPECT_EQ(FBeh->GetBehaelterNum(TDMDienste::KopfToNum(byBid), true).b_FLAID, id);
+    bool doppel = true;
+    TFlascheNum noSize = TDMDienste::KopfToNum(byBid);
+    noSize.Groesse = 0;
+    EXPECT_EQ(FBeh->GetBehaelterANR(noSize, doppel, true).b_FLAID, id);
+    EXPECT_FALSE(doppel);
+    EXPECT_EQ(FBeh->GetBehaelterNum(noSize, true).b_FLAID, 0);  // looks for size 0
+    EXPECT_EQ(FBeh->GetBehaelterHNr(TDMDienste::KopfToHNR(byBid), true, true).b_FLAID, id);
+    EXPECT_EQ(FBeh->SeekBidNrFLAID(TString18(u"BI'D1"_s)), id);
+    EXPECT_EQ(FBeh->GetBehaelterBID(TString18(u"nothing"_s)).b_FLAID, 0);
+    EXPECT_EQ(FBeh->SeekFlaNum_FLAID(id).Nummer.Content(), u"12'3"_s);
+}
+
+TEST_P(BehaelterTest, UpdateWritesOnlyChangedColumns)
+{
+    TBEHAELTER b = Cylinder(u"OLD"_s, u"A"_s, u"1"_s, 10);
+    Insert(b);
+    const TBEHAELTER stored = FBeh->GetBehaelterFLAID(b.b_FLAID);
+
+    TBEHAELTER same = stored;
+    FBeh->UpdateBehaelter_AENDD(stored, same, true, 0);
+    EXPECT_EQ(FBeh->GetBehaelterFLAID(b.b_FLAID).b_AENDD.GetLocal(), stored.b_AENDD.GetLocal());
+
+    TBEHAELTER changed = stored;
+    changed.b_BIDNR = u"NEW"_s;
+    FBeh->UpdateBehaelter_AENDD(stored, changed, true, 0);
+    const TBEHAELTER after = FBeh->GetBehaelterFLAID(b.b_FLAID);
+    EXPECT_EQ(after.b_BIDNR.Content(), u"NEW"_s);
+    EXPECT_EQ(after.b_BIDALT.Content(), u"OLD"_s);
+}
+
+TEST_P(BehaelterTest, BundleNumbersAreDrawnByTheDatabaseAndGivenUp)
+{
+    TBEHAELTER first = Cylinder(u"B1"_s, u"A"_s, u"1"_s, 10);
+    first.b_ANZBEH = 12;
+    TBEHAELTER second = Cylinder(u"B2"_s, u"A"_s, u"2"_s, 10);
+    second.b_ANZBEH = 12;
+    TBEHAELTER single = Cylinder(u"S1"_s, u"A"_s, u"3"_s, 10);
+    // A second program draws between the two bundles of this one.
+    auto other = FDatabase->Connect();
+    TTabChangeRegistry otherRegistry;
+    TDBehaelter otherBeh(*other, otherRegistry);
+    Insert(first);
+    otherBeh.InsertBehaelter(second, true, 0);
+    Insert(single);
+    const int n1 = FBeh->GetBehaelterFLAID(first.b_FLAID).b_SBUENDEL;
+    const int n2 = FBeh->GetBehaelterFLAID(second.b_FLAID).b_SBUENDEL;
+    EXPECT_GT(n1, 0);
+    EXPECT_GT(n2, 0);
+    EXPECT_NE(n1, n2);
+    EXPECT_EQ(FBeh->GetBehaelterFLAID(single.b_FLAID).b_SBUENDEL, 0);
+
+    const TBEHAELTER bundle = FBeh->GetBehaelterFLAID(first.b_FLAID);
+    TBEHAELTER unbundled = bundle;
+    unbundled.b_ANZBEH = 1;
+    FBeh->UpdateBehaelter_AENDD(bundle, unbundled, true, 0);
+    EXPECT_EQ(FBeh->GetBehaelterFLAID(first.b_FLAID).b_SBUENDEL, 0);
+}
+
+TEST_P(BehaelterTest, TwoWritersCannotStoreOneBarcodeTwice)
+{
+    auto other = FDatabase->Connect();
+    TTabChangeRegistry otherRegistry;
+    TDBehaelter otherBeh(*other, otherRegistry);
+    Insert(Cylinder(u"AB0000000000000041"_s, u"A"_s, u"1"_s, 10));
+    const TString18 mine = FBeh->NaechsteFreieBID(u"AB"_s);
+    const TString18 theirs = otherBeh.NaechsteFreieBID(u"AB"_s);
+    EXPECT_EQ(mine.Content(), u"AB0000000000000042"_s);
+    ASSERT_EQ(theirs.Content(), mine.Content());
+    Insert(Cylinder(mine.Content(), u"A"_s, u"2"_s, 10));
+    TBEHAELTER late = Cylinder(theirs.Content(), u"A"_s, u"3"_s, 10);
+    EXPECT_ANY_THROW(otherBeh.InsertBehaelter(late, true, 0));
+    EXPECT_EQ(Count(u"select count(*) from BEHAELTER where BIDNR = 'AB0000000000000042'"_s), 1);
+    EXPECT_EQ(FBeh->NaechsteFreieBID(u"ZZ"_s).Content(), u"ZZ0000000000000001"_s);
+}
+
+TEST_P(BehaelterTest, BookingBatchWritesCylinderStatusAndSapMarkTogether)
+{
+    TQueryX& q = FBeh->qSQL();
+    q.SetCollectSQL(true);
+    q.SetCollectUpdateSQL(true);
+    TBEHAELTER b = Cylinder(u"BATCH1"_s, u"A"_s, u"1"_s, 10);
+    EXPECT_EQ(FBeh->InsertBehaelterQuery(q, b, true, 0), 0);
+    ASSERT_TRUE(q.IsSQLVarDefined(u"@BEHAELTER_ID"_s));
+    q.SQLBuffer().AddStatement(u"insert into SAP_BehTrigger (FlaID, Gueltig) values (@BEHAELTER_ID, 0)"_s);
+    TBEHAELTER empty;
+    empty.Init();
+    TBEHAELTER marked = b;
+    marked.b_FLAID = 0;
+    TBEHAELTER before = marked;
+    marked.b_BatchKZ = 1;
+    FBeh->UpdateBehaelter_AENDDQuery(q, before, marked, false, 0);
+    TBEHSTATUS status;
+    status.Init();
+    status.BehImWerk = true;
+    status.AKunde = u"K1"_s;
+    EXPECT_TRUE(FBeh->InsertBEHSTATUS(q, status, QString(), 0, false));
+    q.FlushBuffer();
+
+    const std::int32_t id = SelectColumn(DB(), u"select FLAID from BEHAELTER where BIDNR = 'BATCH1'"_s).value(0).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Count(u"select count(*) from SAP_BehTrigger where Gueltig = 1 and FlaID = "_s + QString::number(id)), 1);
+    TBEHSTATUS read;
+    const TBEHAELTER withStatus = FBeh->GetBehaelterWithStatusFLAID(id, read);
+    EXPECT_EQ(withStatus.b_BatchKZ, 1);
+    EXPECT_EQ(read.FLAID, id);
+    EXPECT_TRUE(read.BehImWerk);
+    EXPECT_EQ(read.AKunde.Content(), u"K1"_s);
+    EXPECT_TRUE(read.ChangeDate.Assigned());
+}
+
+TEST_P(BehaelterTest, FailedBookingLeavesNothing)
+{
+    TQueryX& q = FBeh->qSQL();
+    q.SetCollectSQL(true);
+    q.SetCollectUpdateSQL(true);
+    TBEHAELTER b = Cylinder(u"FAIL1"_s, u"A"_s, u"1"_s, 10);
+    FBeh->InsertBehaelterQuery(q, b, true, 0);
+    TBEHSTATUS status;
+    status.Init();
+    FBeh->InsertBEHSTATUS(q, status, QString(), 0, false);
+    FBeh->InsertBEHSTATUS(q, status, QString(), 0, false);  // the same key twice: refused
+    EXPECT_ANY_THROW(q.FlushBuffer());
+    EXPECT_EQ(Count(u"select count(*) from BEHAELTER"_s), 0);
+    EXPECT_EQ(Count(u"select count(*) from BEHSTATUS"_s), 0);
+}
+
+TEST_P(BehaelterTest, StatusWritesAloneReportFailureAndSkipUnchangedRows)
+{
+    TBEHAELTER b = Cylinder(u"ST1"_s, u"A"_s, u"1"_s, 10);
+    Insert(b);
+    TBEHSTATUS status;
+    status.Init();
+    status.FLAID = b.b_FLAID;
+    status.FillCounter = 3;
+    ASSERT_TRUE(FBeh->InsertBEHSTATUS(status, QString(), 0, false));
+    EXPECT_FALSE(FBeh->InsertBEHSTATUS(status, QString(), 0, false));
+
+    const TBEHSTATUS stored = FBeh->SelectBEHSTATUS(b.b_FLAID);
+    EXPECT_EQ(stored.FillCounter, 3);
+    TBEHSTATUS onlyEvent = stored;
+    onlyEvent.LztEvent.SetLocal(46000.5);
+    EXPECT_TRUE(FBeh->UpdateBEHSTATUS(stored, onlyEvent, QString(), 0, false));
+    EXPECT_EQ(FBeh->SelectBEHSTATUS(b.b_FLAID).ChangeDate.GetLocal(), stored.ChangeDate.GetLocal());
+
+    TBEHSTATUS counted = stored;
+    counted.FillCounter = 4;
+    EXPECT_TRUE(FBeh->UpdateBEHSTATUS(stored, counted, QString(), 0, false));
+    EXPECT_EQ(FBeh->SelectBEHSTATUS(b.b_FLAID).FillCounter, 4);
+
+    TBEHSTATUS none;
+    TBEHAELTER without = Cylinder(u"ST2"_s, u"A"_s, u"2"_s, 10);
+    Insert(without);
+    EXPECT_EQ(FBeh->GetBehaelterWithStatusBID(TString18(u"ST2"_s), none).b_FLAID, without.b_FLAID);
+    EXPECT_EQ(none.FLAID, 0);
+
+    TArrayBehStatus list;
+    FBeh->SelectBEHSTATUSFromFlaIDs({without.b_FLAID, b.b_FLAID}, QString(), QString(), list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Items[0].FLAID, b.b_FLAID);
+}
+
+TEST_P(BehaelterTest, CheckWorkList)
+{
+    FBeh->InsertCheckBehStatus(2, 7);
+    FBeh->InsertCheckBehStatus(2, 7);
+    FBeh->InsertCheckBehStatus(2, 8);
+    FBeh->InsertCheckBehStatus(3, 9);
+    EXPECT_TRUE(FBeh->IsCheckBehStatusNeeded(2, 7));
+    EXPECT_FALSE(FBeh->IsCheckBehStatusNeeded(3, 7));
+    QList<std::int32_t> ids;
+    FBeh->SelectAllDistinctCheckBehStatusFlaIDs(2, ids, 0);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<std::int32_t>{7, 8}));
+    FBeh->SelectAllDistinctCheckBehStatusFlaIDs(2, ids, 1);
+    EXPECT_EQ(ids.size(), 1);
+    FBeh->DeleteCheckBehStatus(2, 7);
+    EXPECT_FALSE(FBeh->IsCheckBehStatusNeeded(2, 7));
+}
+
+TEST_P(BehaelterTest, KeyUniqueness)
+{
+    TBEHAELTER existing = Cylinder(u"K1"_s, u"A"_s, u"100"_s, 10);
+    Insert(existing);
+
+    struct TCase {
+        const char* Name;
+        QString Bid;
+        QString Art;
+        QString Nummer;
+        double Size;
+        QString HersJH;
+        bool Self;
+        TKeyCheckResult Expected;
+    };
+    const TCase cases[] = {
+        {"another cylinder with all keys", u"K1"_s, u"A"_s, u"100"_s, 10, u"201503"_s, false,
+         {ERR_BID, ERR_OWNERKEY, ERR_MANKEY}},
+        {"the cylinder itself", u"K1"_s, u"A"_s, u"100"_s, 10, u"201503"_s, true, {}},
+        {"owner key without size in DE", u"X"_s, u"A"_s, u"100"_s, 20, u"199912"_s, false, {ERR_OWNERKEY}},
+        {"owner code # is never a duplicate", u"X"_s, u"#"_s, u"100"_s, 10, u"199912"_s, false, {}},
+        {"manufacturer date equal in the year", u"X"_s, u"B"_s, u"100"_s, 10, u"201511"_s, false, {ERR_MANKEY}},
+    };
+    for (const TCase& c : cases) {
+        TBEHAELTER probe = Cylinder(c.Bid, c.Art, c.Nummer, c.Size);
+        probe.b_HERSNR = existing.b_HERSNR;
+        probe.b_HERSJH = c.HersJH;
+        if (c.Self)
+            probe.b_FLAID = existing.b_FLAID;
+        EXPECT_EQ(FBeh->CheckCylKeysUnique(probe, true, true, true), c.Expected) << c.Name;
+    }
+    EXPECT_TRUE(FBeh->CheckCylKeysUnique(existing, TChangedKeys{}).isEmpty());
+
+    TBEHAELTER self = FBeh->GetBehaelterFLAID(existing.b_FLAID);
+    EXPECT_FALSE(FBeh->EigentuemerSchonVorhanden(self));
+    EXPECT_FALSE(FBeh->SeekDoubleFlaNum(self));
+    TBEHAELTER twin = self;
+    twin.b_FLAID = 0;
+    EXPECT_TRUE(FBeh->EigentuemerSchonVorhanden(twin));
+    EXPECT_TRUE(FBeh->SeekDoubleFlaNum(twin));
+
+    FirmenStamm().SetDefaultCCode(u"AT"_s);  // the size is part of the owner key in AT
+    FirmenStamm().ClearCache();
+    TBEHAELTER otherSize = Cylinder(u"X"_s, u"A"_s, u"100"_s, 20);
+    EXPECT_TRUE(FBeh->CheckCylKeysUnique(otherSize, true, false, false).isEmpty());
+    FirmenStamm().SetDefaultCCode(u"DE"_s);
+    FirmenStamm().ClearCache();
+}
+
+TEST_P(BehaelterTest, NextFreeNumbers)
+{
+    TFlascheNum key;
+    key.Init();
+    key.CCode = u"DE"_s;
+    key.Art = u"A"_s;
+    key.Nummer = u"5"_s;
+    key.Groesse = 10;
+    const QString chars = FirmenStamm().GetNeueNummerPraefix();
+    ASSERT_EQ(chars, u"ACEFGHKNPSUVXY"_s);
+    QStringList taken;
+    for (const QChar c : chars)
+        taken << u"5"_s + c;
+    for (const QString& n : std::as_const(taken)) {
+        EXPECT_EQ(FBeh->NaechsteFreieFlaNum(key, 0)->Nummer.Content(), n);
+        Insert(Cylinder(u"N"_s + n, u"A"_s, n, 10));
+    }
+    EXPECT_EQ(FBeh->NaechsteFreieFlaNum(key, 0)->Nummer.Content(), u"5AA"_s);
+    Insert(Cylinder(u"N5AA"_s, u"A"_s, u"5AA"_s, 10));
+    EXPECT_EQ(FBeh->NaechsteFreieFlaNum(key, 0)->Nummer.Content(), u"5AC"_s);
+
+    // Every candidate taken: no proposal at all.
+    TQueryX q(DB());
+    q.StartTransaction();
+    for (const QChar c1 : chars)
+        for (const QChar c2 : chars)
+            if (QString(c1) + c2 != u"AA"_s)
+                ExecSQL(DB(), u"insert into BEHAELTER (BIDNR, CCODE, BEHART, NUMMER, BEHGR, ANZBEH) values ('N5%1', "
+                              "'DE', 'A', '5%1', 10, 1)"_s.arg(QString(c1) + c2));
+    q.CommitTransaction();
+    EXPECT_FALSE(FBeh->NaechsteFreieFlaNum(key, 0).has_value());
+
+    THerstNr manu;
+    manu.Init();
+    manu.CCode = u"DE"_s;
+    manu.HerstKey = u"MAN"_s;
+    manu.HerstNum = u"H-5"_s;
+    manu.BauJahr = u"201503"_s;
+    const QStringList exclude{u"H-5AC"_s};
+    EXPECT_EQ(FBeh->NaechsteFreieHerNum(manu, 0, true, &exclude).HerstNum.Content(), u"H-5AE"_s);
+}
+
+TEST_P(BehaelterTest, BlockValuesFollowChangesOfOtherPrograms)
+{
+    TBlockVal v;
+    int idx = 0;
+    QList<std::int32_t> keys;
+    while (FBeh->ReadBlockVal(v, idx, 0))
+        keys << v.bv_Key;
+    EXPECT_EQ(keys, (QList<std::int32_t>{1, 2, 4, 8, 16, 32, 64}));
+
+    idx = 0;
+    ASSERT_TRUE(FBeh->ReadBlockVal(v, idx, 16));
+    EXPECT_EQ(idx, 4);
+    EXPECT_TRUE(v.bv_FHHFilling);
+    EXPECT_FALSE(v.bv_FBaseData);
+    ASSERT_TRUE(FBeh->ReadBlockVal(v, idx, 16));
+    EXPECT_EQ(idx, 4);
+    EXPECT_FALSE(FBeh->ReadBlockVal(v, idx, 5));
+    EXPECT_EQ(v.bv_Key, 0);
+
+    // Another program changes a message; this one sees it once its check interval passed.
+    auto other = FDatabase->Connect();
+    TTabChangeRegistry otherRegistry;
+    TDBehaelter otherBeh(*other, otherRegistry);
+    TBlockVal before;
+    int otherIdx = 0;
+    ASSERT_TRUE(otherBeh.ReadBlockVal(before, otherIdx, 16));
+    TBlockVal after = before;
+    after.bv_UserErrorMsg = u"Fill limit"_s;
+    after.bv_FBaseData = true;
+    otherBeh.UpdateBlockVal(before, after);
+    FClock.Shift += 2 * 60 * 1000;
+    idx = 0;
+    ASSERT_TRUE(FBeh->ReadBlockVal(v, idx, 16));
+    EXPECT_EQ(v.bv_UserErrorMsg.Content(), u"Fill limit"_s);
+    EXPECT_TRUE(v.bv_FBaseData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BehaelterTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
+                         [](const auto& Info) { return TestDBKindName(Info.param).toStdString(); });
+
+TEST(BehaelterText, ColumnListsAndChunks)
+{
+    QStringList sql;
+    TDBehaelter::CreateBehaelterFieldsOnly(u"select"_s, sql, u"B"_s);
+    EXPECT_EQ(sql.first(), u"select B.FLAID,B.BIDNR,B.BIDALT,B.CCODE,B.BEHART,0,B.NUMMER,"_s);
+    EXPECT_EQ(sql.join(QString()).count(u','), 66);
+    EXPECT_FALSE(sql.last().endsWith(u','));
+    TDBehaelter::CreateBehaelterSelect(sql);
+    EXPECT_EQ(sql.size(), 8);
+    EXPECT_EQ(sql.join(QString()).count(u','), 66);
+
+    QStringList status;
+    TDBehaelter::CreateBEHSTATUSFieldsOnly(u","_s, status, u"AnSAPOther"_s);
+    const QString joined = status.join(QString());
+    EXPECT_EQ(joined.count(u','), 76);
+    EXPECT_TRUE(joined.contains(u"S.AnSAPOther,"_s));
+    EXPECT_TRUE(joined.contains(u"S.AnSAPOther_TZO,"_s));
+
+    QList<std::int32_t> ids;
+    for (int i = 4002; i >= 1; --i)
+        ids << i;
+    const QStringList chunks = IntInListChunks(ids);
+    ASSERT_EQ(chunks.size(), 2);
+    EXPECT_EQ(chunks[0].count(u',') + 1, 4001);
+    EXPECT_TRUE(chunks[0].startsWith(u"1,2,3,"_s));
+    EXPECT_EQ(chunks[1], u"4002"_s);
+    EXPECT_EQ(IntInListChunks(ids.mid(1)).size(), 1);
+    EXPECT_TRUE(IntInListChunks({}).isEmpty());
+}
+
+TEST(BehaelterText, LockMarks)
+{
+    struct TCase {
+        QString Mark;
+        bool Set, Soft, Hard, Rekla;
+    };
+    const TCase cases[] = {
+        {u""_s, false, false, false, false},   {u" "_s, false, false, false, false},
+        {u"X"_s, true, true, false, false},    {u"x"_s, true, false, false, false},
+        {u"U"_s, true, false, false, false},   {u"Y"_s, true, false, true, false},
+        {u"R"_s, true, false, false, true},    {u"S"_s, true, true, false, false},
+        {u"C"_s, true, true, false, false},
+    };
+    for (const TCase& c : cases) {
+        TBEHAELTER b;
+        b.Init();
+        b.b_STATKZ = c.Mark;
+        EXPECT_EQ(TDBehaelter::StatusKZGesetzt(b), c.Set) << c.Mark.toStdString();
+        EXPECT_EQ(TDBehaelter::IsWeicheSperre(b), c.Soft) << c.Mark.toStdString();
+        EXPECT_EQ(TDBehaelter::IsHarteSperre(b), c.Hard) << c.Mark.toStdString();
+        EXPECT_EQ(TDBehaelter::IsReklaSperre(b), c.Rekla) << c.Mark.toStdString();
+    }
+
+    QStringList list;
+    int idx = -1;
+    TDBehaelter::SDL_StatKZ(list, u"Y"_s, idx, true, false);
+    EXPECT_EQ(list.size(), 8);
+    EXPECT_TRUE(list.first().isEmpty());
+    EXPECT_EQ(idx, 4);
+    idx = -1;
+    TDBehaelter::SDL_StatKZ(list, QString(), idx, false, true);
+    EXPECT_EQ(list.first(), u"0 Checked"_s);
+    EXPECT_EQ(idx, 0);
+    idx = 3;
+    TDBehaelter::SDL_StatKZ(list, u"Q"_s, idx, true, false);
+    EXPECT_EQ(idx, 4);
+}
+
+}  // namespace
