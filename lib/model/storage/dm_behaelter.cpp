@@ -1118,6 +1118,150 @@ TString18 TDBehaelter::NaechsteFreieBID(const QString& _bereich)
     return TString18(_bereich + Rechtsb(QString::number(next), 17 - static_cast<int>(_bereich.size()), u'0'));
 }
 
+// Bundles and cylinder lists -------------------------------------------------------------------
+
+TBEHAELTER TDBehaelter::SelectBUENDELNUMMER(std::int32_t _BuendelNo)
+{
+    TQueryX& q = *FqSQL;
+    q.SQL().clear();
+    CreateBehaelterFieldsOnly(u"select"_s, q.SQL(), u"B"_s);
+    q.SQL() << u"from Behaelter B"_s << u"where B.SBUENDEL = "_s + Id(_BuendelNo) << u"and B.AnzBeh > 1"_s;
+    q.Open();
+    TBEHAELTER result;
+    result.Init();
+    if (!q.Eof())
+        result = GetSQLBehaelter(q);
+    q.Close();
+    q.UnPrepare();
+    return result;
+}
+
+std::int32_t TDBehaelter::SeekBehFLAIDBuendel(std::int32_t BuendelNr)
+{
+    return SeekFirstID({u"select FLAID from Behaelter"_s, u"where SBUENDEL = "_s + Id(BuendelNr), u"and ANZBEH > 1"_s});
+}
+
+void TDBehaelter::LadeBuendelBehaelter(std::int32_t _BundleFlaID, TArrayBehaelter& behlist)
+{
+    behlist.Init();
+    if (_BundleFlaID == 0)
+        return;
+    TQueryX& q = *FqSQL;
+    CreateBehaelterSelect(q.SQL());
+    q.SQL() << u"join BundleCylinder on FLAID = bcy_CylID and bcy_Valid = 1"_s
+            << u"where bcy_BundleID = "_s + Id(_BundleFlaID);
+    LoadQueryToBehArray(q, behlist);
+}
+
+std::int32_t TDBehaelter::BehAnzahlZuBuendelNr(std::int32_t _BuendelNr, std::int32_t _FlaID)
+{
+    if (_BuendelNr == 0)
+        return 0;
+    return SeekFirstID({u"select Count(FlaID) from Behaelter"_s, u"where SBUENDEL = "_s + Id(_BuendelNr),
+                        u"and FlaID <> "_s + Id(_FlaID)});
+}
+
+bool TDBehaelter::BuendelInBuendel(const TBEHAELTER& _BehSatz, const TBEHAELTER& _Backup, QStringList& _Fehler)
+{
+    if (!IsBuendelSatz(_BehSatz) || _BehSatz.b_SBUENDEL == 0)
+        return false;
+    const TBEHAELTER found = SelectBUENDELNUMMER(_BehSatz.b_SBUENDEL);
+    if (found.b_SBUENDEL == 0)
+        return false;
+    const auto sameOwner = [](const TBEHAELTER& a, const TBEHAELTER& b) {
+        return a.b_BEHART.Content() == b.b_BEHART.Content() && a.b_NUMMER.Content() == b.b_NUMMER.Content()
+               && a.b_BEHGR == b.b_BEHGR;
+    };
+    if (sameOwner(found, _BehSatz) || sameOwner(found, _Backup))
+        return false;
+    _Fehler << u"It is not allowed to build in a bundle in another bundle!"_s;
+    return true;
+}
+
+void TDBehaelter::LoadQueryToBehArray(TQueryX& _qSQL, TArrayBehaelter& _Result)
+{
+    _Result.Init();
+    _qSQL.Open();
+    while (!_qSQL.Eof()) {
+        _Result.Add(GetSQLBehaelter(_qSQL));
+        _qSQL.Next();
+    }
+    _qSQL.Close();
+    _qSQL.UnPrepare();
+}
+
+void TDBehaelter::SelectBehaelterFromFlaIDs(QList<std::int32_t> _FlaIDList, TArrayBehaelter& _BehList)
+{
+    _BehList.Init();
+    TQueryX& q = *FqSQL;
+    for (const QString& ids : IntInListChunks(std::move(_FlaIDList))) {
+        CreateBehaelterSelect(q.SQL());
+        q.SQL() << u"where FlaID in ("_s + ids + u')' << u"order by FlaID"_s;
+        TArrayBehaelter chunk;
+        LoadQueryToBehArray(q, chunk);
+        for (const TBEHAELTER& b : chunk.Items)
+            _BehList.Add(b);
+    }
+    _BehList.SortByFlaID();
+}
+
+void TDBehaelter::SelectBehaelterFromBIDs(const QStringList& _BIDs, TArrayBehaelter& _BehList)
+{
+    _BehList.Init();
+    QStringList sorted = _BIDs;
+    sorted.sort(Qt::CaseInsensitive);
+    TQueryX& q = *FqSQL;
+    for (int start = 0; start < sorted.size(); start += 4001) {
+        QStringList literals;
+        for (const QString& bid : sorted.mid(start, 4001))
+            literals << Lit(bid);
+        CreateBehaelterSelect(q.SQL());
+        q.SQL() << u"where BIDNR in ("_s + literals.join(u',') + u')' << u"order by BIDNR"_s;
+        TArrayBehaelter chunk;
+        LoadQueryToBehArray(q, chunk);
+        for (const TBEHAELTER& b : chunk.Items)
+            _BehList.Add(b);
+    }
+}
+
+void TDBehaelter::SelectBIDHistFromBID(const QString& _BidNo, QStringList& _HistList)
+{
+    TQueryX& q = *FqSQL;
+    q.SQL() = QStringList{u"select E.FLAID, B.NEUBID, B.ALTBID from BCZuordnung B, FlaEvent E"_s,
+                          u"where B.EVENTID = E.EVENTID"_s,
+                          u"and (B.ALTBID = "_s + Lit(_BidNo) + u" or B.NEUBID = "_s + Lit(_BidNo) + u')'};
+    q.LoadToStringList(_HistList);
+    q.UnPrepare();
+}
+
+QString TDBehaelter::GetInStrGasart(const QString& useingabe) const
+{
+    QStringList literals;
+    for (const QString& part : useingabe.split(u',')) {
+        QString code = part;
+        code.remove(u' ');
+        if (code.isEmpty())
+            break;
+        literals << Lit(code);
+    }
+    return literals.isEmpty() ? QString() : u'(' + literals.join(u',') + u')';
+}
+
+void TDBehaelter::AddFilterListeInt(TQueryX& xSQL, const QString& _Filter, const QString& _Feld)
+{
+    if (_Filter.isEmpty())
+        return;
+    QStringList values;
+    for (const QString& part : _Filter.split(u',')) {
+        const std::int64_t v = SQLDigitsToNumber(part);
+        if (v == 0)
+            break;
+        values << Id(v);
+    }
+    if (!values.isEmpty())
+        xSQL.SQL() << u"and "_s + _Feld + u" in ("_s + values.join(u',') + u')';
+}
+
 // Lock marks and block values ---------------------------------------------------------------
 
 bool TDBehaelter::StatusKZGesetzt(const TBEHAELTER& _Beh)

@@ -147,6 +147,29 @@ public:
     // BIDNR refuses a second row with the same identifier.
     TString18 NaechsteFreieBID(const QString& _bereich);
 
+    // Bundles and cylinder lists --------------------------------------------------------
+    TBEHAELTER SelectBUENDELNUMMER(std::int32_t _BuendelNo);
+    std::int32_t SeekBehFLAIDBuendel(std::int32_t BuendelNr);
+    // The cylinders validly assigned to the bundle (none for id 0).
+    void LadeBuendelBehaelter(std::int32_t _BundleFlaID, TArrayBehaelter& behlist);
+    // The number of other rows that carry the bundle number (0 for number 0, without select).
+    std::int32_t BehAnzahlZuBuendelNr(std::int32_t _BuendelNr, std::int32_t _FlaID);
+    // True (and a message in _Fehler) when the bundle number belongs to another bundle.
+    bool BuendelInBuendel(const TBEHAELTER& _BehSatz, const TBEHAELTER& _Backup, QStringList& _Fehler);
+    // Opens _qSQL (the cylinder columns first) and reads every row.
+    static void LoadQueryToBehArray(TQueryX& _qSQL, TArrayBehaelter& _Result);
+    // The cylinders of the ids, sorted by id.
+    void SelectBehaelterFromFlaIDs(QList<std::int32_t> _FlaIDList, TArrayBehaelter& _BehList);
+    // The cylinders of the barcode identifiers, in identifier order per chunk.
+    void SelectBehaelterFromBIDs(const QStringList& _BIDs, TArrayBehaelter& _BehList);
+    // Every barcode change with the identifier as old or new one: "FLAID\tNEUBID\tALTBID".
+    void SelectBIDHistFromBID(const QString& _BidNo, QStringList& _HistList);
+    // "OX, N2" gives ('OX','N2'); empty when no part is left.
+    QString GetInStrGasart(const QString& useingabe) const;
+    // Appends "and <_Feld> in (n,...)" with the integers of _Filter; _Feld is a column
+    // name of the calling code.
+    static void AddFilterListeInt(TQueryX& xSQL, const QString& _Filter, const QString& _Feld);
+
     // Lock marks and block values --------------------------------------------------------
     static bool StatusKZGesetzt(const TBEHAELTER& _Beh);
     static bool IsWeicheSperre(const TBEHAELTER& _Beh);

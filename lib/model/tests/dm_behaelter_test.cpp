@@ -384,6 +384,63 @@ TEST_P(BehaelterTest, BlockValuesFollowChangesOfOtherPrograms)
     EXPECT_TRUE(v.bv_FBaseData);
 }
 
+TEST_P(BehaelterTest, BundlesAndLists)
+{
+    TBEHAELTER bundle = Cylinder(u"BU1"_s, u"A"_s, u"900"_s, 50);
+    bundle.b_ANZBEH = 12;
+    Insert(bundle);
+    const TBEHAELTER stored = FBeh->GetBehaelterFLAID(bundle.b_FLAID);
+    TBEHAELTER inner1 = Cylinder(u"IN1"_s, u"A"_s, u"901"_s, 50);
+    inner1.b_SBUENDEL = stored.b_SBUENDEL;
+    Insert(inner1);
+    TBEHAELTER inner2 = Cylinder(u"IN2"_s, u"A"_s, u"902"_s, 50);
+    Insert(inner2);
+    for (const auto& [cyl, valid] : {std::pair{inner1.b_FLAID, 1}, std::pair{inner2.b_FLAID, 0}})
+        ExecSQL(DB(), u"insert into BundleCylinder (bcy_BundleID, bcy_CylID, bcy_Valid) values (%1, %2, %3)"_s
+                          .arg(bundle.b_FLAID)
+                          .arg(cyl)
+                          .arg(valid));
+
+    EXPECT_EQ(FBeh->SelectBUENDELNUMMER(stored.b_SBUENDEL).b_FLAID, bundle.b_FLAID);
+    EXPECT_EQ(FBeh->SeekBehFLAIDBuendel(stored.b_SBUENDEL), bundle.b_FLAID);
+    EXPECT_EQ(FBeh->BehAnzahlZuBuendelNr(stored.b_SBUENDEL, bundle.b_FLAID), 1);
+    EXPECT_EQ(FBeh->BehAnzahlZuBuendelNr(0, 0), 0);
+    TArrayBehaelter inside;
+    FBeh->LadeBuendelBehaelter(bundle.b_FLAID, inside);
+    ASSERT_EQ(inside.Count(), 1);
+    EXPECT_EQ(inside.Items[0].b_FLAID, inner1.b_FLAID);
+
+    QStringList errors;
+    EXPECT_FALSE(FBeh->BuendelInBuendel(stored, stored, errors));  // keeps its own number
+    TBEHAELTER foreign = Cylinder(u"BU2"_s, u"A"_s, u"777"_s, 50);
+    foreign.b_ANZBEH = 12;
+    foreign.b_SBUENDEL = stored.b_SBUENDEL;
+    TBEHAELTER foreignBefore = foreign;
+    EXPECT_TRUE(FBeh->BuendelInBuendel(foreign, foreignBefore, errors));
+    EXPECT_EQ(errors, QStringList{u"It is not allowed to build in a bundle in another bundle!"_s});
+
+    TArrayBehaelter byId;
+    FBeh->SelectBehaelterFromFlaIDs({inner2.b_FLAID, inner1.b_FLAID, bundle.b_FLAID}, byId);
+    ASSERT_EQ(byId.Count(), 3);
+    EXPECT_EQ(byId.Items[0].b_FLAID, bundle.b_FLAID);
+    EXPECT_EQ(byId.Items[2].b_FLAID, inner2.b_FLAID);
+    TArrayBehaelter byBid;
+    FBeh->SelectBehaelterFromBIDs({u"IN2"_s, u"x'; delete from BEHAELTER; --"_s, u"BU1"_s}, byBid);
+    ASSERT_EQ(byBid.Count(), 2);
+    EXPECT_EQ(byBid.Items[0].b_BIDNR.Content(), u"BU1"_s);
+    EXPECT_EQ(Count(u"select count(*) from BEHAELTER"_s), 3);
+
+    EXPECT_EQ(FBeh->GetInStrGasart(u" OX , N 2"_s), u"('OX','N2')"_s);
+    EXPECT_EQ(FBeh->GetInStrGasart(u"O'X"_s), u"('O''X')"_s);
+    EXPECT_EQ(FBeh->GetInStrGasart(QString()), QString());
+    TQueryX q(DB());
+    q.SQL().clear();
+    TDBehaelter::AddFilterListeInt(q, u"3,0,5"_s, u"TEILBST"_s);
+    EXPECT_EQ(q.SQL(), QStringList{u"and TEILBST in (3)"_s});
+    TDBehaelter::AddFilterListeInt(q, u"1) or (1=1"_s, u"TEILBST"_s);
+    EXPECT_EQ(q.SQL().last(), u"and TEILBST in (111)"_s);  // digits only: no SQL of the caller
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, BehaelterTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
                          [](const auto& Info) { return TestDBKindName(Info.param).toStdString(); });
 
