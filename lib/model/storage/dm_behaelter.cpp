@@ -151,6 +151,8 @@ TDBehaelter::TDBehaelter(TDDBBase& DBBase, TTabChangeRegistry& Registry)
     : FDBBase(DBBase), FqSQL(std::make_unique<TQueryX>(DBBase))
 {
     VBlockValTabCh = std::make_unique<TTabChangeCtrl>(*FqSQL, Registry, u"BlockVal"_s);
+    VBaseDataTabCh = std::make_unique<TTabChangeCtrl>(*FqSQL, Registry, u"BasedataDefBID"_s);
+    VBaseDataTabCh->SetCacheZeitPruefIntervall(30.0 / 1440.0);
 }
 
 TDBehaelter::~TDBehaelter() = default;
@@ -1260,6 +1262,264 @@ void TDBehaelter::AddFilterListeInt(TQueryX& xSQL, const QString& _Filter, const
     }
     if (!values.isEmpty())
         xSQL.SQL() << u"and "_s + _Feld + u" in ("_s + values.join(u',') + u')';
+}
+
+// User-defined barcode default data ------------------------------------------------------------
+
+namespace {
+
+// The cylinder columns a definition term may name.
+const QStringList BenDefNames = {
+    u"BIDNR"_s,   u"CCODE"_s,   u"BEHART"_s,    u"NUMMER"_s,        u"BEHGR"_s,     u"GASPRA"_s,  u"BEHKLA"_s,
+    u"BEHTYP"_s,  u"ANZBEH"_s,  u"BEHPRU"_s,    u"KDNR"_s,          u"PRDRU"_s,     u"HERSJH"_s,  u"HERSKZ"_s,
+    u"HERSNR"_s,  u"SVOLUMEN"_s, u"LEER"_s,     u"SERZGEW"_s,       u"TARA"_s,      u"VENTILT"_s, u"VTID"_s,
+    u"VTMANCO"_s, u"VTMANDT"_s, u"MASSE"_s,     u"SOLVCO"_s,        u"FDRUCK"_s,    u"CPRUEF"_s,  u"CMATER"_s,
+    u"TEILBST"_s, u"CSHAPE"_s,  u"CNECK"_s,     u"BEHLEN"_s,        u"BEHDUR"_s,    u"BEHDIC"_s,  u"STATKZ"_s,
+    u"SCANID"_s,  u"SBUENDEL"_s, u"SENDE"_s,    u"BEHLACK"_s,       u"SUMSTANZ"_s,  u"LAGNR"_s,   u"VGEWIN"_s,
+    u"ANSCHLUSS"_s, u"TAUCHROHR"_s, u"NEXTPRDAT"_s, u"BATCHKZ"_s, u"INTINSPECTION"_s, u"VALVEPART"_s,
+};
+// Integer fields compared as numbers (the others as their integer text).
+const QStringList BenDefNumericInts = {u"ANZBEH"_s, u"VENTILT"_s, u"MASSE"_s,  u"SOLVCO"_s,
+                                       u"CPRUEF"_s, u"TEILBST"_s, u"SBUENDEL"_s};
+
+// Calls F(value) with the cylinder field of a column name (upper case).
+template <class TBeh, class F>
+void WithBehField(TBeh& Beh, const QString& Name, F&& f)
+{
+    std::remove_const_t<TBeh>::ForEachField([&](const char* field, auto member, std::uint32_t) {
+        if (QString::fromLatin1(field).mid(2).toUpper() == Name)
+            f(Beh.*member);
+    });
+}
+
+// Splits a term into its assignments (name in upper case), up to the first empty part.
+QList<QPair<QString, QString>> SplitTerm(const QString& Term)
+{
+    QList<QPair<QString, QString>> items;
+    for (const QString& part : Term.split(u';')) {
+        if (part.isEmpty())
+            break;
+        const QStringList sides = part.split(u'=');
+        items << qMakePair(sides.value(0).toUpper(), sides.value(1));
+    }
+    return items;
+}
+
+double RealOfValue(QString Text)
+{
+    Text.remove(QChar(28));
+    Text.replace(u',', u'.');
+    return ator(Text.trimmed());
+}
+
+// Adds a value to a tab-separated value list unless an equal one is there.
+void AddText(QString& List, const QString& Value, bool Marked)
+{
+    for (QString v : List.split(u'\t', Qt::SkipEmptyParts)) {
+        v.remove(QChar(28));
+        if (v.trimmed() == Value)
+            return;
+    }
+    if (!List.isEmpty())
+        List += u'\t';
+    if (Marked)
+        List += QChar(28);
+    List += Value;
+}
+
+void AddNumber(QString& List, double Value, bool Marked)
+{
+    for (const QString& v : List.split(u'\t', Qt::SkipEmptyParts))
+        if (RealOfValue(v) == Value)
+            return;
+    if (!List.isEmpty())
+        List += u'\t';
+    if (Marked)
+        List += QChar(28);
+    List += Num(Value);
+}
+
+}  // namespace
+
+void TDBehaelter::CreateSelectBasedataDefBID(QStringList& SQL)
+{
+    SQL = QStringList{u"select bd_ID,bd_Bid,bd_Description,bd_Term"_s, u"from BasedataDefBID"_s};
+}
+
+TBasedataDefBID TDBehaelter::GetBasedataDefBIDSQL(const TQueryX& xSQL)
+{
+    TBasedataDefBID result;
+    result.Init();
+    ReadColumns(xSQL, result, 0, 4);
+    return result;
+}
+
+TBasedataDefBID TDBehaelter::SelectBasedataDefBID(std::int32_t SKey)
+{
+    TQueryX& q = *FqSQL;
+    CreateSelectBasedataDefBID(q.SQL());
+    q.SQL() << u"where bd_ID = "_s + Id(SKey);
+    q.Open();
+    TBasedataDefBID result;
+    result.Init();
+    if (!q.Eof())
+        result = GetBasedataDefBIDSQL(q);
+    q.Close();
+    q.UnPrepare();
+    return result;
+}
+
+TBasedataDefBID TDBehaelter::SelectBasedataDefbyBID(const QString& _BID)
+{
+    TQueryX& q = *FqSQL;
+    CreateSelectBasedataDefBID(q.SQL());
+    q.SQL() << u"where bd_BID = "_s + Lit(_BID);
+    q.Open();
+    TBasedataDefBID result;
+    result.Init();
+    if (!q.Eof())
+        result = GetBasedataDefBIDSQL(q);
+    q.Close();
+    q.UnPrepare();
+    return result;
+}
+
+TBasedataDefBID TDBehaelter::SelectBasedataDefByBidCache(const QString& _BID)
+{
+    if (VBaseDataTabCh->CacheVeraltet())
+        VBaseDataBIDCache.Init();
+    const TBasedataDefBID cached = VBaseDataBIDCache.BinSearchByBID(_BID);
+    if (cached.bd_ID != 0)
+        return cached;
+    VBaseDataTabCh->BeginLoad();
+    const TBasedataDefBID read = SelectBasedataDefbyBID(_BID);
+    if (read.bd_ID != 0) {
+        VBaseDataBIDCache.Add(read);
+        VBaseDataBIDCache.SortByBID();
+        VBaseDataTabCh->CacheGeladen();
+    }
+    return read;
+}
+
+std::int32_t TDBehaelter::InsertBasedataDefBID(const TBasedataDefBID& Satz)
+{
+    TQueryX& q = *FqSQL;
+    q.ClearAdd();
+    q.SetTableName(u"BasedataDefBID"_s);
+    q.AddStr(u"bd_Bid"_s, Satz.bd_Bid.Content());
+    q.AddStr(u"bd_Description"_s, Satz.bd_Description.Content());
+    q.AddStr(u"bd_Term"_s, Satz.bd_Term.Content());
+    const std::int32_t id = q.ExecInsert(QUERY_ID, u"bd_ID"_s);
+    q.SetHistoryKey(Id(id));
+    q.SetHistoryWhere(u"bd_ID="_s + Id(id));
+    q.SetStoreHistory(true);
+    q.InsertHistory();
+    q.SetHistoryKey(QString());
+    q.SetStoreHistory(false);
+    VBaseDataTabCh->SetChange();
+    return id;
+}
+
+void TDBehaelter::UpdateBasedataDefBID(const TBasedataDefBID& Backup, const TBasedataDefBID& EdSatz)
+{
+    TQueryX& q = *FqSQL;
+    q.ClearAdd();
+    q.SetTableName(u"BasedataDefBID"_s);
+    q.AddHistStr0(u"bd_Bid"_s, EdSatz.bd_Bid.Content(), Backup.bd_Bid.Content());
+    q.AddHistStr0(u"bd_Description"_s, EdSatz.bd_Description.Content(), Backup.bd_Description.Content());
+    q.AddHistStr0(u"bd_Term"_s, EdSatz.bd_Term.Content(), Backup.bd_Term.Content());
+    q.SetWhereClause(u"where bd_ID = "_s + Id(Backup.bd_ID));
+    q.SetHistoryKey(Id(EdSatz.bd_ID));
+    q.SetStoreHistory(true);
+    try {
+        q.ExecUpdate();
+    } catch (...) {
+        q.SetStoreHistory(false);
+        throw;
+    }
+    q.SetStoreHistory(false);
+    VBaseDataTabCh->SetChange();
+}
+
+void TDBehaelter::DeleteBasedataDefBID(std::int32_t ID)
+{
+    TQueryX& q = *FqSQL;
+    const QString where = u"where bd_ID = "_s + Id(ID);
+    q.SetHistoryKey(Id(ID));
+    q.DeleteToHistory(u"BasedataDefBID"_s, where);
+    q.SetHistoryKey(QString());
+    q.SQL() = QStringList{u"delete from BasedataDefBID"_s, where};
+    q.ExecSQL();
+    VBaseDataTabCh->SetChange();
+}
+
+void TDBehaelter::ApplyBenDefValue(TBEHAELTER& _Beh, const QString& _Name, const QString& _Value)
+{
+    if (!BenDefNames.contains(_Name)) {
+        ToErrorLog(u"User defined Barcodes: NOT found "_s + _Name + u": "_s + _Value);
+        return;
+    }
+    WithBehField(_Beh, _Name, [&](auto& field) {
+        using V = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<V, double>)
+            field = ator(_Value);
+        else if constexpr (std::is_same_v<V, std::int32_t>)
+            field = atoi(_Value);
+        else if constexpr (requires { field.Content(); })
+            field = _Value;
+    });
+}
+
+void TDBehaelter::FillBehWithBenDefBid(const QString& _Bid, TBEHAELTER& Beh)
+{
+    const TBasedataDefBID def = SelectBasedataDefByBidCache(_Bid);
+    if (def.bd_ID == 0)
+        return;
+    for (const auto& [name, value] : SplitTerm(def.bd_Term.Content()))
+        ApplyBenDefValue(Beh, name, value.trimmed());
+}
+
+bool TDBehaelter::CompareBenDefDataWithCylinder(const TString18& _BaseDataBID, const TBEHAELTER& _Beh,
+                                                QMap<QString, QString>& _Items)
+{
+    _Items.clear();
+    const TBasedataDefBID def = SelectBasedataDefByBidCache(_BaseDataBID.Content());
+    if (def.bd_ID == 0)
+        return false;
+    for (const auto& [name, rawValue] : SplitTerm(def.bd_Term.Content())) {
+        const QString value = rawValue.trimmed();
+        if (!BenDefNames.contains(name)) {
+            ToErrorLog(u"User defined Barcodes: NOT found "_s + name + u": "_s + value);
+            continue;
+        }
+        QString& list = _Items[name];
+        WithBehField(_Beh, name, [&](const auto& field) {
+            using V = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_same_v<V, double>) {
+                AddNumber(list, ator(value), false);
+                if (field != 0)
+                    AddNumber(list, field, true);
+            } else if constexpr (std::is_same_v<V, std::int32_t>) {
+                if (BenDefNumericInts.contains(name)) {
+                    AddNumber(list, atoi(value), false);
+                    if (field != 0)
+                        AddNumber(list, field, true);
+                } else {
+                    AddText(list, value, false);
+                    if (field != 0)
+                        AddText(list, Id(field), true);
+                }
+            } else if constexpr (requires { field.Content(); }) {
+                AddText(list, value, false);
+                if (!field.Content().isEmpty())
+                    AddText(list, field.Content(), true);
+            }
+        });
+    }
+    for (const QString& list : std::as_const(_Items))
+        if (list.contains(u'\t'))
+            return true;
+    return false;
 }
 
 // Lock marks and block values ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "records/records_identity.h"
 
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -170,6 +171,25 @@ public:
     // name of the calling code.
     static void AddFilterListeInt(TQueryX& xSQL, const QString& _Filter, const QString& _Feld);
 
+    // User-defined barcode default data ---------------------------------------------------
+    static void CreateSelectBasedataDefBID(QStringList& SQL);
+    static TBasedataDefBID GetBasedataDefBIDSQL(const TQueryX& xSQL);
+    TBasedataDefBID SelectBasedataDefBID(std::int32_t SKey);
+    TBasedataDefBID SelectBasedataDefbyBID(const QString& _BID);
+    // From the cache, which is dropped when any program changed the table.
+    TBasedataDefBID SelectBasedataDefByBidCache(const QString& _BID);
+    std::int32_t InsertBasedataDefBID(const TBasedataDefBID& Satz);
+    void UpdateBasedataDefBID(const TBasedataDefBID& Backup, const TBasedataDefBID& EdSatz);
+    void DeleteBasedataDefBID(std::int32_t ID);
+    // Applies the definition term of the identifier ("GASPRA=OX;BEHGR=10") to Beh.
+    void FillBehWithBenDefBid(const QString& _Bid, TBEHAELTER& Beh);
+    // Applies one assignment; a name that is no cylinder column is logged and skipped.
+    static void ApplyBenDefValue(TBEHAELTER& _Beh, const QString& _Name, const QString& _Value);
+    // _Items: per name the definition's value, and behind a tab and the character 28 the
+    // cylinder's differing value. True when some field differs.
+    bool CompareBenDefDataWithCylinder(const TString18& _BaseDataBID, const TBEHAELTER& _Beh,
+                                       QMap<QString, QString>& _Items);
+
     // Lock marks and block values --------------------------------------------------------
     static bool StatusKZGesetzt(const TBEHAELTER& _Beh);
     static bool IsWeicheSperre(const TBEHAELTER& _Beh);
@@ -195,6 +215,8 @@ private:
     TDDBBase& FDBBase;
     std::unique_ptr<TQueryX> FqSQL;
     std::unique_ptr<TTabChangeCtrl> VBlockValTabCh;
+    std::unique_ptr<TTabChangeCtrl> VBaseDataTabCh;
+    TArrayBaseDataDefBID VBaseDataBIDCache;
     QList<TBlockVal> VABlockVal;
     bool VBlockValLoaded = false;
 };

@@ -441,6 +441,51 @@ TEST_P(BehaelterTest, BundlesAndLists)
     EXPECT_EQ(q.SQL().last(), u"and TEILBST in (111)"_s);  // digits only: no SQL of the caller
 }
 
+TEST_P(BehaelterTest, BarcodeDefaultData)
+{
+    TBasedataDefBID def;
+    def.Init();
+    def.bd_Bid = u"DEF1"_s;
+    def.bd_Description = u"Oxygen 10"_s;
+    def.bd_Term = u"gaspra=OX;BEHGR=10;NEXTPRDAT=202801;FOO=1"_s;
+    def.bd_ID = FBeh->InsertBasedataDefBID(def);
+    ASSERT_GT(def.bd_ID, 0);
+
+    TBEHAELTER b;
+    b.Init();
+    FBeh->FillBehWithBenDefBid(u"DEF1"_s, b);
+    EXPECT_EQ(b.b_GASPRA.Content(), u"OX"_s);
+    EXPECT_EQ(b.b_BEHGR, 10);
+    EXPECT_EQ(b.b_NextPrDat.Content(), u"202801"_s);
+
+    QMap<QString, QString> items;
+    EXPECT_FALSE(FBeh->CompareBenDefDataWithCylinder(TString18(u"DEF1"_s), b, items));
+    b.b_BEHGR = 20;
+    EXPECT_TRUE(FBeh->CompareBenDefDataWithCylinder(TString18(u"DEF1"_s), b, items));
+    EXPECT_EQ(items.value(u"BEHGR"_s), u"10\t"_s + QChar(28) + u"20"_s);
+    EXPECT_EQ(items.value(u"GASPRA"_s), u"OX"_s);
+
+    TBEHAELTER untouched;
+    untouched.Init();
+    FBeh->FillBehWithBenDefBid(u"NONE"_s, untouched);
+    EXPECT_EQ(untouched.b_GASPRA.Content(), QString());
+    EXPECT_FALSE(FBeh->CompareBenDefDataWithCylinder(TString18(u"NONE"_s), untouched, items));
+    EXPECT_TRUE(items.isEmpty());
+
+    // A change by another program reaches this one once the change signal was read.
+    auto other = FDatabase->Connect();
+    TTabChangeRegistry otherRegistry;
+    TDBehaelter otherBeh(*other, otherRegistry);
+    TBasedataDefBID changed = def;
+    changed.bd_Term = u"GASPRA=N2"_s;
+    otherBeh.UpdateBasedataDefBID(def, changed);
+    FClock.Shift += 31 * 60 * 1000;
+    EXPECT_EQ(FBeh->SelectBasedataDefByBidCache(u"DEF1"_s).bd_Term.Content(), u"GASPRA=N2"_s);
+    otherBeh.DeleteBasedataDefBID(def.bd_ID);
+    FClock.Shift += 31 * 60 * 1000;
+    EXPECT_EQ(FBeh->SelectBasedataDefByBidCache(u"DEF1"_s).bd_ID, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, BehaelterTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
                          [](const auto& Info) { return TestDBKindName(Info.param).toStdString(); });
 
