@@ -9,6 +9,7 @@
 #include "sql_dialect.h"
 #include "records/firmenstamm.h"
 #include "records/record_base.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -1520,6 +1521,164 @@ bool TDBehaelter::CompareBenDefDataWithCylinder(const TString18& _BaseDataBID, c
         if (list.contains(u'\t'))
             return true;
     return false;
+}
+
+// Field names and search field lists ---------------------------------------------------------
+
+namespace {
+
+struct TMapUkFeldName {
+    const char16_t* DE;
+    const char16_t* UK;
+    const char16_t* Lookup;
+};
+
+constexpr const char16_t* MeLookup = u"select MeKey,Bezeichnung from MEEinheit";
+
+const TMapUkFeldName BehaelterMap[] = {
+    {u"FLAID", u"Database ID", nullptr},
+    {u"BIDNR", u"Barcode", nullptr},
+    {u"BIDALT", u"Old barcode", nullptr},
+    {u"CCODE", u"Countrycode", nullptr},
+    {u"BEHART", u"Owner code", u"select Kennung,Name from BehMarken"},
+    {u"NUMMER", u"Owner serial number", nullptr},
+    {u"BEHGR", u"Nominal size", u"select distinct BehGroesse, Beschreibung from BehTest"},
+    {u"MEBEHG", u"Unit nominal size", MeLookup},
+    {u"GASPRA", u"Gascode", u"select GasNum,Bezeichnung from GasPra"},
+    {u"BEHKLA", u"Kind code", u"select Klasse,Beschreibung from BehKlasse"},
+    {u"BEHTYP", u"Cylinder type",
+     u"select distinct BehTyp, Gaspra + ' ' + BehKla + ' ' + Beschreibung + Gaspra from BehTest"},
+    {u"ANZBEH", u"Number of cylinders", nullptr},
+    {u"BEHPRU", u"Last retest date", nullptr},
+    {u"KDNR", u"Customer code", nullptr},
+    {u"PRDRU", u"Test pressure", nullptr},
+    {u"MEPRDR", u"Unit test pressure", MeLookup},
+    {u"HERSJH", u"Manufacturer date", nullptr},
+    {u"HERSKZ", u"Manufacturer code", u"select ISOKennung,Hersteller from HERSTELLER"},
+    {u"HERSNR", u"Manufacturer serial number", nullptr},
+    {u"SVOLUMEN", u"Volume", nullptr},
+    {u"MEVOL", u"Unit volume", MeLookup},
+    {u"LEER", u"Empty weight (actual)", nullptr},
+    {u"MELEER", u"Unit empty weight", MeLookup},
+    {u"SERZGEW", u"Empty weight (initial)", nullptr},
+    {u"MEERZG", u"Unit empty weight", MeLookup},
+    {u"TARA", u"Tare weight", nullptr},
+    {u"METARA", u"Unit tare weight", MeLookup},
+    {u"VENTILT", u"Valve code", u"select VentNr,Beschreibung from VentilTypen"},
+    {u"VTID", u"Valve ID", nullptr},
+    {u"VTMANCO", u"Valve manufacturer code", u"select vh_Kennung,vh_Hersteller from VentHersteller"},
+    {u"VTMANDT", u"Valve manufacturer date", nullptr},
+    {u"MASSE", u"Mass acetylene", u"select MasseNr, Beschreibung  from BEHMASSE"},
+    {u"SOLVCO", u"Solvent code", u"select Mittel,Beschreibung from LOESUNGSMITTEL"},
+    {u"FDRUCK", u"Working pressure", nullptr},
+    {u"MEFDRU", u"Unit working pressure", MeLookup},
+    {u"CPRUEF", u"Approval code", u"select AbnahmeKey,Beschreibung from BehAbnahme"},
+    {u"CFAM", u"Gascode family", nullptr},
+    {u"CMATER", u"Material code", u"select MatKey,Beschreibung from MATERIALCODE"},
+    {u"TEILBST", u"Technical status code", u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 1"},
+    {u"CSHAPE", u"Shape code", u"select BodenKey,Beschreibung from Bodenform"},
+    {u"CNECK", u"Neck code", u"select HalsKey,Beschreibung from Halsring"},
+    {u"BEHLEN", u"Length", nullptr},
+    {u"MEBLEN", u"Unit length", MeLookup},
+    {u"BEHDUR", u"Diameter", nullptr},
+    {u"MEBDUR", u"Unit diameter", MeLookup},
+    {u"BEHDIC", u"Thickness", nullptr},
+    {u"MEBDIC", u"Unit thickness", MeLookup},
+    {u"STATKZ", u"Lock mark", nullptr},
+    {u"AENDD", u"Change date", nullptr},
+    {u"ERFAM", u"Insert date", nullptr},
+    {u"SCANID", u"Scanner ID", nullptr},
+    {u"SBUENDEL", u"Bundle index", nullptr},
+    {u"SENDE", u"Flag for scrapped", nullptr},
+    {u"BEHLACK", u"Varnishing", u"select LackNr,Beschreibung from LACKIERUNG"},
+    {u"SUMSTANZ", u"Flag number changed", nullptr},
+    {u"LAGNR", u"Sales partner stamped", nullptr},
+    {u"VGEWIN", u"Valve inlet thread", u"select vg_Key,vg_Beschreibung from VentilGewinde"},
+    {u"ANSCHLUSS", u"Valve outlet thread", u"select AnschNr,Beschreibung from Seitenstutzen"},
+    {u"TAUCHROHR", u"Dip tube", u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 25"},
+    {u"NEXTPRDAT", u"Next retest date", nullptr},
+    {u"BATCHKZ", u"Batchmark", nullptr},
+    {u"INTINSPECTION", u"Internal inspection", u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 49"},
+    {u"VALVEPART", u"Valvepart number", u"select vp_Number,vp_Description from ValvePart"},
+    {u"MAPFLAID", u"Mapped Source-FlaID", nullptr},
+};
+
+// The accessory columns with a lookup (the names of the accessory table are not kept here).
+const TMapUkFeldName AccessoryLookups[] = {
+    {u"BZ_KATEGORIE", nullptr, u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 36"},
+    {u"BZ_ZUBEHTYPE", nullptr, u"select zb_ZuBehType, zb_Beschreibung from BehZuBauType"},
+    {u"BZ_MEPRUEFDRUCK", nullptr, MeLookup},
+    {u"BZ_MEFUELLDRUCK", nullptr, MeLookup},
+    {u"BZ_MEGEWICHT", nullptr, MeLookup},
+    {u"BZ_ABNAHME", nullptr, u"select AbnahmeKey,Beschreibung from BehAbnahme"},
+    {u"BZ_MATERIAL", nullptr, u"select MatKey,Beschreibung from MATERIALCODE"},
+    {u"BZ_TSC", nullptr, u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 1"},
+};
+
+const TMapUkFeldName StatusLookups[] = {
+    {u"ORTKUNDE", nullptr, u"select WerkNr,Bezeichnung from Werke"},
+};
+
+template <std::size_t N>
+const TMapUkFeldName* FindEntry(const TMapUkFeldName (&Map)[N], const QString& DE)
+{
+    for (const TMapUkFeldName& e : Map)
+        if (QString::fromUtf16(e.DE) == DE)
+            return &e;
+    return nullptr;
+}
+
+const QString SearchFieldListKey = u"Vodivur/SQLFieldList/"_s;
+
+}  // namespace
+
+QString TDBehaelter::GetUKDefFieldname(const QString& s)
+{
+    const TMapUkFeldName* e = FindEntry(BehaelterMap, s);
+    return e ? QString::fromUtf16(e->UK) : QString();
+}
+
+QString TDBehaelter::GetLookupFromDefFieldNames(const QString& _Table, const QString& _Field)
+{
+    const QString field = _Field.toUpper();
+    const TMapUkFeldName* e = nullptr;
+    if (_Table.toUpper() == u"BEHSTATUS"_s)
+        e = FindEntry(StatusLookups, field);
+    else if (_Table.toUpper() == u"BEHZUBEHOER"_s)
+        e = FindEntry(AccessoryLookups, field);
+    else
+        e = FindEntry(BehaelterMap, field);
+    return e && e->Lookup ? QString::fromUtf16(e->Lookup) : QString();
+}
+
+QString TDBehaelter::GetDefSQLFieldList(const QString& _Section, const QString& _Praefix)
+{
+    if (_Section == u"BehaelterSuche"_s) {
+        QStringList columns{u"BIDNR"_s,  u"GASPRA"_s, u"BEHKLA"_s, u"BEHTYP"_s, u"BEHART"_s, u"Nummer"_s,
+                            u"BEHGR"_s,  u"HERSKZ"_s, u"HERSNR"_s, u"HERSJH"_s, u"BEHPRU"_s, u"TEILBST"_s};
+        if (!_Praefix.isEmpty())
+            for (QString& c : columns)
+                c = _Praefix + u'.' + c;
+        return columns.join(u',');
+    }
+    if (_Section == u"Externdaten"_s)
+        return u"ed_BIDNR,ed_GASPRA,ed_BEHKLA,ed_BEHTYP,ed_BEHART,ed_NUMMER,ed_BEHGR,ed_HERSKZ,ed_HERSNR,ed_HERSJH,"
+               "ed_BEHPRU,ed_TEILBST"_s;
+    return QString();
+}
+
+QString TDBehaelter::LoadFieldListeAusReg(const QString& _Section)
+{
+    if (_Section.isEmpty())
+        return QString();
+    const QString stored = TSystemSettings::String(SearchFieldListKey + _Section);
+    return stored.isEmpty() ? GetDefSQLFieldList(_Section, QString()) : stored;
+}
+
+void TDBehaelter::SaveFieldListeBehSuche(const QString& _Section, const QString& _SQLString)
+{
+    if (!_Section.isEmpty())
+        TSystemSettings::SetValue(SearchFieldListKey + _Section, _SQLString);
 }
 
 // Lock marks and block values ---------------------------------------------------------------

@@ -190,6 +190,18 @@ public:
     bool CompareBenDefDataWithCylinder(const TString18& _BaseDataBID, const TBEHAELTER& _Beh,
                                        QMap<QString, QString>& _Items);
 
+    // Field names and search field lists ------------------------------------------------
+    // The English default name of a cylinder column (upper case, as the table gives it).
+    static QString GetUKDefFieldname(const QString& s);
+    // The select of the allowed values of a column ("BEHSTATUS", "BEHZUBEHOER", else the
+    // cylinder table); empty for a column without lookup.
+    static QString GetLookupFromDefFieldNames(const QString& _Table, const QString& _Field);
+    // The default column list of the search section "BehaelterSuche" or "Externdaten".
+    static QString GetDefSQLFieldList(const QString& _Section, const QString& _Praefix);
+    // The stored column list of a search section (user settings), else its default.
+    static QString LoadFieldListeAusReg(const QString& _Section);
+    static void SaveFieldListeBehSuche(const QString& _Section, const QString& _SQLString);
+
     // Lock marks and block values --------------------------------------------------------
     static bool StatusKZGesetzt(const TBEHAELTER& _Beh);
     static bool IsWeicheSperre(const TBEHAELTER& _Beh);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -517,6 +519,29 @@ TEST(BehaelterText, ColumnListsAndChunks)
     EXPECT_EQ(chunks[1], u"4002"_s);
     EXPECT_EQ(IntInListChunks(ids.mid(1)).size(), 1);
     EXPECT_TRUE(IntInListChunks({}).isEmpty());
+}
+
+TEST(BehaelterText, FieldNamesAndSearchLists)
+{
+    EXPECT_EQ(TDBehaelter::GetUKDefFieldname(u"GASPRA"_s), u"Gascode"_s);
+    EXPECT_EQ(TDBehaelter::GetUKDefFieldname(u"BEHNUM"_s), QString());
+    EXPECT_EQ(TDBehaelter::GetLookupFromDefFieldNames(u"BEHZUBEHOER"_s, u"bz_tsc"_s),
+              u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 1"_s);
+    EXPECT_EQ(TDBehaelter::GetLookupFromDefFieldNames(u"Behaelter"_s, u"gaspra"_s),
+              u"select GasNum,Bezeichnung from GasPra"_s);
+    EXPECT_EQ(TDBehaelter::GetLookupFromDefFieldNames(u"BEHSTATUS"_s, u"OrtKunde"_s),
+              u"select WerkNr,Bezeichnung from Werke"_s);
+    EXPECT_EQ(TDBehaelter::GetLookupFromDefFieldNames(u"Behaelter"_s, u"BIDNR"_s), QString());
+    EXPECT_EQ(TDBehaelter::GetDefSQLFieldList(u"BehaelterSuche"_s, u"B"_s).split(u',').first(), u"B.BIDNR"_s);
+
+    QTemporaryDir dir;
+    qputenv("VREK_SETTINGS_FILE", dir.filePath(u"settings.ini"_s).toUtf8());
+    EXPECT_EQ(TDBehaelter::LoadFieldListeAusReg(u"BehaelterSuche"_s),
+              u"BIDNR,GASPRA,BEHKLA,BEHTYP,BEHART,Nummer,BEHGR,HERSKZ,HERSNR,HERSJH,BEHPRU,TEILBST"_s);
+    TDBehaelter::SaveFieldListeBehSuche(u"BehaelterSuche"_s, u"BIDNR,KDNR"_s);
+    EXPECT_EQ(TDBehaelter::LoadFieldListeAusReg(u"BehaelterSuche"_s), u"BIDNR,KDNR"_s);
+    EXPECT_EQ(TDBehaelter::LoadFieldListeAusReg(QString()), QString());
+    qunsetenv("VREK_SETTINGS_FILE");
 }
 
 TEST(BehaelterText, LockMarks)
