@@ -510,7 +510,11 @@ void TDStammSub::UpdateSTAMMSUB(const TSTAMMSUB& Backup, const TSTAMMSUB& EdSatz
             q.AddHistStr0(QStringLiteral("Login"), EdSatz.Login.Content(), Backup.Login.Content());
             q.AddHistDateTimeEx0(QStringLiteral("Aendd"), EdSatz.Aendd, Backup.Aendd, TZID, msNoMilliSeconds);
         }
-        const QString condition = QStringLiteral("CCODE=") + Literal(Country()) + QStringLiteral(" and TabID=")
+        // The row is named by its own country code (a kind can hold rows of several); a
+        // record without one names the row of the default country code.
+        const QString rowCountry = Backup.CCODE.Content().trimmed();
+        const QString condition = QStringLiteral("CCODE=") + Literal(rowCountry.isEmpty() ? Country() : rowCountry)
+            + QStringLiteral(" and TabID=")
             + QString::number(Backup.TabID) + QStringLiteral(" and KeyWert=") + QString::number(Backup.KeyWert);
         q.SetWhereClause(QStringLiteral("where ") + condition);
         q.SetHistoryKey(Backup.GetHistoryKey());
