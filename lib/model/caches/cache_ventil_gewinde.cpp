@@ -17,6 +17,7 @@ TCatalogueDesc<TVentilGewinde> TDCacheVentilGewinde::Description()
     d.KeyFields = {"vg_Key"};
     d.OrderBy = QStringLiteral("vg_Key");
     d.TranslationID = 25;
+    d.Texts = {{"vg_Beschreibung", 1}};
     d.CheckInterval = 0.9993055555555556;
     d.Compare = CmpVentilGewinde;
     d.UpdateHistoryOfBackup = true;  // a renamed thread keeps its history under the old code
