@@ -488,6 +488,26 @@ int DebugLevel()
     return lv.Bits;
 }
 
+namespace {
+
+// The level of the last look and the steady time (ms) of the next, for LogLevelEnabled.
+std::atomic<int> CheapBits{0};
+std::atomic<std::int64_t> CheapNextLook{0};
+
+}  // namespace
+
+bool LogLevelEnabled(int Level)
+{
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    if (now >= CheapNextLook.load(std::memory_order_relaxed)) {
+        CheapBits.store(DebugLevel(), std::memory_order_relaxed);
+        CheapNextLook.store(now + 1000, std::memory_order_relaxed);
+    }
+    return (CheapBits.load(std::memory_order_relaxed) & Level) == Level;
+}
+
 QString DebugLevelToStr(int Level)
 {
     const char16_t* name = nullptr;
@@ -744,8 +764,11 @@ bool GetFileInfo(QStringList& Strings)
 
 void SetErrorLogClock(std::function<QDateTime()> Clock)
 {
-    const std::lock_guard<std::mutex> lock(Seams().Lock);
-    Seams().Clock = std::move(Clock);
+    {
+        const std::lock_guard<std::mutex> lock(Seams().Lock);
+        Seams().Clock = std::move(Clock);
+    }
+    CheapNextLook.store(0, std::memory_order_relaxed);
 }
 
 void SetErrorLogIniFileName(const QString& FileName)
@@ -754,6 +777,7 @@ void SetErrorLogIniFileName(const QString& FileName)
         const std::lock_guard<std::mutex> lock(Seams().Lock);
         Seams().IniFile = FileName;
     }
+    CheapNextLook.store(0, std::memory_order_relaxed);
     TLevels& lv = Levels();
     const std::unique_lock<std::shared_mutex> lock(lv.Lock);
     lv.Looked = false;

@@ -61,6 +61,10 @@ void ToExceptionLog(const QString& Text, int Level = 0);
 
 // The enabled level bits (refreshed first, see ReadErrorLogSettings).
 int DebugLevel();
+// Whether all bits of Level are enabled: cheap enough for every scan. It takes the level
+// of the last look at the settings and looks again at most once a second (steady time)
+// or after the log's clock or settings file was replaced; DebugLevel looks on every call.
+bool LogLevelEnabled(int Level);
 // Rereads DEBUG/LEVEL and DEBUG/KEYS of the program INI file when 60 seconds have passed
 // since the last look and the file changed since the last reading.
 void ReadErrorLogSettings();

@@ -194,6 +194,23 @@ TEST_F(ErrorLogTest, LevelsAreReadAgainOnlyAfterSixtySecondsAndOnlyWhenTheFileCh
     EXPECT_EQ(DebugLevel(), 8);
 }
 
+// The cheap check answers from the last look and looks again once the settings file is
+// named anew (as a program does after changing it), without asking the clock per call.
+TEST_F(ErrorLogTest, TheCheapLevelCheckFollowsTheSettings)
+{
+    SetDebug("0", "BARCODE,CACHE");
+    SetErrorLogIniFileName(Path(u"prog.INI"_qs));
+    EXPECT_TRUE(LogLevelEnabled(LOG_BARCODE));
+    EXPECT_TRUE(LogLevelEnabled(LOG_BARCODE | LOG_CACHE));
+    EXPECT_FALSE(LogLevelEnabled(LOG_BARCODE | LOG_TIME));
+    EXPECT_TRUE(LogLevelEnabled(0));
+
+    SetDebug("0", "CACHE");
+    SetErrorLogIniFileName(Path(u"prog.INI"_qs));
+    EXPECT_FALSE(LogLevelEnabled(LOG_BARCODE));
+    EXPECT_TRUE(LogLevelEnabled(LOG_CACHE));
+}
+
 TEST_F(ErrorLogTest, FileNamesFollowRootEnvironmentSubfolderAndDay)
 {
     ToErrorLog(u"before midnight"_qs);

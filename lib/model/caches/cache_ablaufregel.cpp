@@ -1,5 +1,7 @@
 #include "cache_ablaufregel.h"
 
+#include "catalogue_cache.h"
+#include "exceptions.h"
 #include "fields.h"
 #include "query_x.h"
 
@@ -19,9 +21,12 @@ TAblaufRegel EmptyRule()
 
 }  // namespace
 
-TDCacheAblaufregel::TDCacheAblaufregel(TDDBBase& DBBase, TTabChangeRegistry& Registry, TPeriodRuleExprFactory Factory)
+TDCacheAblaufregel::TDCacheAblaufregel(TDDBBase& DBBase, TTabChangeRegistry& Registry, TDCacheGaspra* Gaspra,
+                                       TPeriodRuleExprFactory Factory)
     : TDCache(DBBase, Registry, TableName), FFactory(std::move(Factory))
 {
+    if (!Gaspra)
+        throw Exception(QStringLiteral("TDCacheAblaufregel.Create: DCacheGaspra is nil"));
     if (!FFactory)
         FFactory = [] { return std::make_unique<TPeriodRuleExpression>(); };
 }
@@ -195,16 +200,7 @@ bool TDCacheAblaufregel::UpdateAblaufRegel(const TAblaufRegel& Backup, const TAb
         q.AddHistLong0(u"Monate"_qs, EdSatz.Monate, Backup.Monate);
         q.AddHistLong0(u"Method"_qs, EdSatz.Method, Backup.Method);
         q.AddHistLong0(u"VisInspectionPeriod"_qs, EdSatz.VisInspectionPeriod, Backup.VisInspectionPeriod);
-        q.SetWhereClause(u"where ID = "_qs + QString::number(Backup.ID));
-        q.SetHistoryKey(QString::number(EdSatz.ID));
-        q.SetStoreHistory(true);
-        try {
-            written = q.ExecUpdate();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        written = CatalogueRows::ExecUpdateHistory(q, u"ID = "_qs + QString::number(Backup.ID), QString::number(EdSatz.ID));
     }
     if (written)
         AfterUpdate();
@@ -215,23 +211,8 @@ void TDCacheAblaufregel::DeleteAblaufRegel(const TAblaufRegel& SAtz)
 {
     {
         QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        const QString where = u"where ID = "_qs + QString::number(SAtz.ID);
-        q.SetTableName(TableName);
-        q.SetWhereClause(where);
-        q.SetHistoryKey(SAtz.ID == 0 ? QString() : QString::number(SAtz.ID));
-        q.SetStoreHistory(true);
-        try {
-            q.DeleteToHistory(TableName, where);
-            q.SQL().clear();
-            q.SQL() << u"delete from "_qs + TableName << where;
-            q.ExecSQL();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        CatalogueRows::ExecDeleteHistory(Query(), TableName, u"where ID = "_qs + QString::number(SAtz.ID),
+                                         SAtz.ID == 0 ? QString() : QString::number(SAtz.ID));
     }
     AfterDelete(0, QString());
 }

@@ -3,6 +3,7 @@
 
 #include "dm_cache.h"
 
+#include "cache_gas_code.h"
 #include "records/records_retest.h"
 #include "rules/pruef_expression.h"
 
@@ -47,9 +48,13 @@ using TPeriodRuleExprFactory = std::function<std::unique_ptr<TPeriodRuleExpressi
 // the retest-date calculation, and the writes of the rule editor. Every load rebuilds the
 // expressions, so an expression handed out is valid until the next load. The walk
 // position belongs to the cache: one walk at a time, on the thread that created it.
+//
+// The rules name gas codes, so the gas code cache must exist before this one: creation
+// without it fails with "TDCacheAblaufregel.Create: DCacheGaspra is nil".
 class TDCacheAblaufregel : public TDCache {
 public:
-    TDCacheAblaufregel(TDDBBase& DBBase, TTabChangeRegistry& Registry, TPeriodRuleExprFactory Factory = {});
+    TDCacheAblaufregel(TDDBBase& DBBase, TTabChangeRegistry& Registry, TDCacheGaspra* Gaspra,
+                       TPeriodRuleExprFactory Factory = {});
     ~TDCacheAblaufregel() override;
 
     // Sets the walk to the first expression (reloading when outdated); true when there is one.

@@ -18,6 +18,7 @@ TCatalogueDesc<TBEHABNAHME> TDCacheBehAbnahme::Description()
     d.KeyFields = {"ba_AbnahmeKey"};
     d.OrderBy = QStringLiteral("ba_AbnahmeKey");
     d.TranslationID = 20;
+    d.Texts = {{"ba_Beschreibung", 1}};
     d.Compare = CmpBehAbnahmeKey;
     return d;
 }

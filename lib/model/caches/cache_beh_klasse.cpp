@@ -19,6 +19,7 @@ TCatalogueDesc<TBEHKLASSE> TDCacheBehKlasse::Description()
     d.KeyFields = {"bk_Klasse"};
     d.OrderBy = QStringLiteral("Klasse");
     d.TranslationID = 21;
+    d.Texts = {{"bk_Beschreibung", 1}};
     d.Compare = CmpBehKlasse;
     return d;
 }

@@ -18,6 +18,7 @@ TCatalogueDesc<TBEHMARKEN> TDCacheBehMarken::Description()
     d.KeyFields = {"bm_Kennung"};
     d.OrderBy = QStringLiteral("Kennung");
     d.TranslationID = 1;
+    d.Texts = {{"bm_MarkeName", 1}};
     d.Compare = CmpBehMarkenKennung;
     return d;
 }

@@ -33,6 +33,7 @@ TCatalogueDesc<TBEHMASSE> TDCacheBehMasse::Description()
     d.KeyFields = {"MasseNr"};
     d.OrderBy = QStringLiteral("MasseNr");
     d.TranslationID = 9;
+    d.Texts = {{"Kennung", 2}, {"Beschreibung", 1}};
     d.Compare = CmpBehMasse;
     return d;
 }

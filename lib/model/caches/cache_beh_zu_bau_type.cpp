@@ -39,8 +39,11 @@ TCatalogueDesc<TBehZuBauType> TDCacheBehZuBauType::Description()
     d.CountryField = "zb_CCode";
     d.KeyFields = {"zb_Kategorie", "zb_ZuBehType"};
     d.OrderBy = QStringLiteral("zb_Kategorie, zb_ZuBehType");
-    // The translations belong to the type text alone; DeleteBehZuBauType removes them.
-    d.TranslationID = 0;
+    // The translations belong to the type text alone (shared by equal types of every
+    // category): they are read under it and a delete removes them.
+    d.TranslationID = TranslationID;
+    d.Texts = {{"zb_Beschreibung", 1}};
+    d.TranslationKey = [](const TBehZuBauType& r) { return r.zb_ZuBehType.Content(); };
     d.Compare = CmpKategorieType;
     return d;
 }
@@ -58,7 +61,6 @@ TBehZuBauType TDCacheBehZuBauType::SelecTBehZuBauType(std::int32_t _Kat, const Q
 void TDCacheBehZuBauType::DeleteBehZuBauType(const TBehZuBauType& Satz)
 {
     Delete(Satz);
-    AfterDelete(TranslationID, Satz.zb_ZuBehType.Content());
 }
 
 int TDCacheBehZuBauType::SelectCountReferences(const QString& _Key, std::int32_t _Cat)

@@ -1,6 +1,5 @@
 #include "cache_bid_range.h"
 
-#include "catalogue_rows.h"
 #include "error_log.h"
 #include "exceptions.h"
 #include "query_x.h"
@@ -16,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-#define RANGE_COLUMNS                                                                                      \
-    {"bcc_Range", "bcc_CCODE", "bcc_AktivInDB", "bcc_SAPCode", "bcc_BaseDataDef", "bcc_BaseDataKeyStart", \
-     "bcc_BaseDataKeyLen", "bcc_Length"}
 
 // Every scan asks this list: a range saved by another program must reach running terminal
 // servers within minutes, not at the next day's check.
@@ -191,9 +186,26 @@ TBidRangeCCODE GlobalGetCCRangeFromDetail(const QString& BidRangeDetail)
 }
 
 TDCacheBidRangeCCODE::TDCacheBidRangeCCODE(TDDBBase& DBBase, TTabChangeRegistry& Registry)
-    : TDCache(DBBase, Registry, QStringLiteral("BIDRANGECCODE"))
+    : TDCatalogueCache(DBBase, Registry, Description())
 {
-    SetCacheZeitPruefIntervall(CheckInterval);
+}
+
+TCatalogueDesc<TBidRangeCCODE> TDCacheBidRangeCCODE::Description()
+{
+    TCatalogueDesc<TBidRangeCCODE> d;
+    d.Table = QStringLiteral("BidRangeCCODE");
+    for (const char* field : {"bcc_Range", "bcc_CCODE", "bcc_AktivInDB", "bcc_SAPCode", "bcc_BaseDataDef",
+                              "bcc_BaseDataKeyStart", "bcc_BaseDataKeyLen", "bcc_Length"})
+        d.Columns.push_back({field, field});
+    // bcc_CCODE is the country a range belongs to: the cache holds the ranges of every country.
+    d.KeyFields = {"bcc_Range"};
+    d.OrderBy = QStringLiteral("bcc_Range");
+    d.CheckInterval = CheckInterval;
+    // Sorted with the comparator of the searches, never trusted to the database's order.
+    d.Compare = CmpBidRangeCCodeRange;
+    d.HistoryKey = RangeText;
+    d.UpdateHistoryOfBackup = true;
+    return d;
 }
 
 TDCacheBidRangeCCODE::~TDCacheBidRangeCCODE()
@@ -203,44 +215,10 @@ TDCacheBidRangeCCODE::~TDCacheBidRangeCCODE()
         SetCheckBehaelterPalettenBID([](const QString& Bid) { return GlobalGetRangeFromBID(Bid).bcc_AktivInDB; });
 }
 
-TBidRangeCCODE TDCacheBidRangeCCODE::GetSQL(const TQueryX& xSQL)
-{
-    return CatalogueRows::Read<TBidRangeCCODE>(xSQL, RANGE_COLUMNS);
-}
-
-void TDCacheBidRangeCCODE::CreateSelectType(QStringList& SQL)
-{
-    SQL.clear();
-    SQL << QStringLiteral("select bcc_Range,bcc_CCODE,bcc_AktivInDB, bcc_SAPCODE,")
-        << QStringLiteral("bcc_BaseDataDef,bcc_BaseDataKeyStart,bcc_BaseDataKeyLen,bcc_Length")
-        << QStringLiteral("from BidRangeCCODE");
-}
-
-void TDCacheBidRangeCCODE::CreateSelectSort(QStringList& SQL)
-{
-    SQL << QStringLiteral("order by bcc_Range");
-}
-
-void TDCacheBidRangeCCODE::LoadFromQuery(TQueryX& Query)
-{
-    VListe = CatalogueRows::ReadAll<TArrayBidRangeCCode>(Query, GetSQL);
-}
-
 void TDCacheBidRangeCCODE::PrepareCache()
 {
-    // Sorted here with the comparator of the searches, never trusted to the database's order.
-    VListe.SortByRange();
-    UpdateGlobalBidRangeCCList(VListe);
-}
-
-void TDCacheBidRangeCCODE::ClearCache()
-{
-    VListe.Init();
-}
-
-int TDCacheBidRangeCCODE::GetCacheCount() const
-{
-    return VListe.Count();
+    TDCatalogueCache::PrepareCache();
+    UpdateGlobalBidRangeCCList(FData);
 }
 
 TBidRangeCCODE TDCacheBidRangeCCODE::GetRangeFromBID(const QString& BidIn)
@@ -261,13 +239,15 @@ TBidRangeCCODE TDCacheBidRangeCCODE::GetCCRangeFromDetail(const QString& BidRang
 
 TBidRangeCCODE TDCacheBidRangeCCODE::SelectCache(const QString& Range)
 {
-    return ReadLocked([&] { return VListe.BinSearchByRange(Range); });
+    TBidRangeCCODE probe = Empty();
+    probe.bcc_Range = Range;
+    return TDCatalogueCache::SelectCache(probe);
 }
 
 TBidRangeCCODE TDCacheBidRangeCCODE::SelectCacheCCODE(const QString& MeKey)
 {
     return ReadLocked([&] {
-        for (const TBidRangeCCODE& r : VListe.Items)
+        for (const TBidRangeCCODE& r : FData.Items)
             if (r.bcc_CCODE.Content() == MeKey)
                 return r;
         return EmptyRange();
@@ -279,24 +259,11 @@ QString TDCacheBidRangeCCODE::MapSAPCountry(const QString& CC)
     return SelectCacheCCODE(CC).bcc_SAPCode.Content();
 }
 
-TArrayBidRangeCCode TDCacheBidRangeCCODE::AssignList()
-{
-    return ReadLocked([&] { return VListe; });
-}
-
-TBidRangeCCODE TDCacheBidRangeCCODE::GetLoopRecord() const
-{
-    QReadLocker l(&Lock());
-    return VListe.Items.at(static_cast<std::size_t>(VLoopIdx));
-}
-
 TBidRangeCCODE TDCacheBidRangeCCODE::Select(const QString& SKey)
 {
-    QMutexLocker l(&QueryLock());
-    TQueryX& q = Query();
-    CreateSelectType(q.SQL());
-    q.SQL() << u"where bcc_Range = "_qs + Quoted(q, SKey);
-    return CatalogueRows::ReadFirst<TBidRangeCCODE>(q, GetSQL);
+    TBidRangeCCODE probe = Empty();
+    probe.bcc_Range = SKey;
+    return SelectLang(probe, false);
 }
 
 void TDCacheBidRangeCCODE::SelectCCode(const QString& CCode, TArrayBidRangeCCode& Result)
@@ -306,7 +273,7 @@ void TDCacheBidRangeCCODE::SelectCCode(const QString& CCode, TArrayBidRangeCCode
     TQueryX& q = Query();
     CreateSelectType(q.SQL());
     q.SQL() << u"where bcc_CCODE = "_qs + Quoted(q, CCode);
-    Result = CatalogueRows::ReadAll<TArrayBidRangeCCode>(q, GetSQL);
+    Result = CatalogueRows::ReadAll<TArrayBidRangeCCode>(q, [&](const TQueryX& row) { return ReadRow(row); });
 }
 
 void TDCacheBidRangeCCODE::Insert(const TBidRangeCCODE& Satz)
@@ -314,16 +281,7 @@ void TDCacheBidRangeCCODE::Insert(const TBidRangeCCODE& Satz)
     const QString fault = CheckBidRangePattern(RangeText(Satz));
     if (!fault.isEmpty())
         throw Exception(fault);
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(QStringLiteral("BidRangeCCODE"));
-        CatalogueRows::AddColumns(q, Satz, RANGE_COLUMNS);
-        q.SetHistoryKey(RangeText(Satz));
-        q.SetHistoryWhere(u"bcc_Range="_qs + Quoted(q, RangeText(Satz)));
-    }
-    ExecInsertHistory();
+    TDCatalogueCache::Insert(Satz);
 }
 
 bool TDCacheBidRangeCCODE::Update(const TBidRangeCCODE& Backup, const TBidRangeCCODE& EdSatz)
@@ -333,30 +291,7 @@ bool TDCacheBidRangeCCODE::Update(const TBidRangeCCODE& Backup, const TBidRangeC
         if (!fault.isEmpty())
             throw Exception(fault);
     }
-    bool written = false;
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(QStringLiteral("BidRangeCCODE"));
-        CatalogueRows::AddHistColumns(q, EdSatz, Backup, RANGE_COLUMNS);
-        written = CatalogueRows::ExecUpdateHistory(q, u"bcc_Range="_qs + Quoted(q, RangeText(Backup)),
-                                                   RangeText(Backup));
-    }
-    if (written)
-        AfterUpdate();
-    return written;
-}
-
-void TDCacheBidRangeCCODE::Delete(const TBidRangeCCODE& Satz)
-{
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        CatalogueRows::ExecDeleteHistory(q, QStringLiteral("BidRangeCCODE"),
-                                         u"where bcc_Range = "_qs + Quoted(q, RangeText(Satz)), RangeText(Satz));
-    }
-    AfterDelete(0, QString());
+    return TDCatalogueCache::Update(Backup, EdSatz);
 }
 
 bool TDCacheBidRangeCCODE::IsActiveRangeBID(const QString& Bid)

@@ -1,7 +1,7 @@
 #ifndef MODEL_CACHES_CACHE_BID_RANGE_H
 #define MODEL_CACHES_CACHE_BID_RANGE_H
 
-#include "dm_cache.h"
+#include "catalogue_cache.h"
 
 #include "records/records_identity.h"
 
@@ -12,13 +12,14 @@
 // the length of its identifiers. Every load also publishes the ranges, with their
 // expressions compiled, in one list of the program guarded by a multi-reader,
 // single-writer lock; the classification of every scan searches that list.
-class TDCacheBidRangeCCODE : public TDCache {
+class TDCacheBidRangeCCODE : public TDCatalogueCache<TArrayBidRangeCCode> {
 public:
     TDCacheBidRangeCCODE(TDDBBase& DBBase, TTabChangeRegistry& Registry);
     ~TDCacheBidRangeCCODE() override;
+    static TCatalogueDesc<TBidRangeCCODE> Description();
 
     // The range of the current row of a query with the cache's select list.
-    static TBidRangeCCODE GetSQL(const TQueryX& xSQL);
+    TBidRangeCCODE GetSQL(const TQueryX& xSQL) const { return ReadRow(xSQL); }
 
     // The first range (in range order) of the identifier's length whose expression
     // matches the identifier at its start; an empty record when there is none.
@@ -34,9 +35,6 @@ public:
     TBidRangeCCODE SelectCacheCCODE(const QString& MeKey);
     // The ERP country code of a country; empty when the country has no range.
     QString MapSAPCountry(const QString& CC);
-    TArrayBidRangeCCode AssignList();
-    // The range at the iterator (after ResetIterator and a Next that answered true).
-    TBidRangeCCODE GetLoopRecord() const;
 
     // One range, or all ranges of a country, read from the database.
     TBidRangeCCODE Select(const QString& SKey);
@@ -47,7 +45,6 @@ public:
     void Insert(const TBidRangeCCODE& Satz);
     // True when a column changed and was written.
     bool Update(const TBidRangeCCODE& Backup, const TBidRangeCCODE& EdSatz);
-    void Delete(const TBidRangeCCODE& Satz);
 
     // True when the identifier lies in a range that is active in this database. On the
     // cache's own thread the table's change signal is checked first, so ranges that other
@@ -59,15 +56,9 @@ public:
     void InstallClassifierCheck();
 
 protected:
-    void CreateSelectType(QStringList& SQL) override;
-    void CreateSelectSort(QStringList& SQL) override;
-    void LoadFromQuery(TQueryX& Query) override;
     void PrepareCache() override;
-    void ClearCache() override;
-    int GetCacheCount() const override;
 
 private:
-    TArrayBidRangeCCode VListe;
     bool FCheckInstalled = false;
 };
 

@@ -17,6 +17,7 @@ TCatalogueDesc<TBODENFORM> TDCacheBodenform::Description()
     d.KeyFields = {"bf_BodenKey"};
     d.OrderBy = QStringLiteral("BodenKey");
     d.TranslationID = 18;
+    d.Texts = {{"bf_Beschreibung", 1}};
     d.Compare = CmpBodenformKey;
     return d;
 }

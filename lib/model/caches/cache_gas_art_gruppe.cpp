@@ -15,6 +15,7 @@ TCatalogueDesc<TGASARTGRUPPE> TDCacheGasArtGruppe::Description()
     d.KeyFields = {"gg_GasKey"};
     d.OrderBy = QStringLiteral("gg_GasKey");
     d.TranslationID = 17;
+    d.Texts = {{"gg_Beschreibung", 1}};
     d.Compare = CmpGasartGruppe;
     return d;
 }

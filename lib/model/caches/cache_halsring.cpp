@@ -17,6 +17,7 @@ TCatalogueDesc<THALSRING> TDCacheHalsring::Description()
     d.KeyFields = {"hr_HalsKey"};
     d.OrderBy = QStringLiteral("hr_HalsKey");
     d.TranslationID = 19;
+    d.Texts = {{"hr_Beschreibung", 1}};
     d.Compare = CmpHalsRing;
     return d;
 }

@@ -17,6 +17,7 @@ TCatalogueDesc<TLACKIERUNG> TDCacheLackierung::Description()
     d.KeyFields = {"lk_LackNr"};
     d.OrderBy = QStringLiteral("lk_LackNr");
     d.TranslationID = 15;
+    d.Texts = {{"lk_Kennung", 2}, {"lk_Beschreibung", 1}};
     d.Compare = CmpLackierungLackNr;
     return d;
 }

@@ -1,130 +1,49 @@
 #include "cache_leistung.h"
 
-#include "catalogue_rows.h"
-
-#include <QMutexLocker>
-#include <QReadLocker>
-
-namespace {
-
-#define LEISTUNG_COLUMNS                                                                                    \
-    {"fl_DNummer", "fl_WaagenText", "fl_ArtikelNummer", "fl_Beschreibung", "fl_Kennung", "fl_CCODE",       \
-     "fl_Vivurevesregister", "fl_IsDefault", "fl_SetValveDate", "fl_WebAuswahl"}
-
-const QString Table = QStringLiteral("FlaschenLeistung");
-
-QString NumberKey(std::int32_t Number)
-{
-    return Number == 0 ? QString() : QString::number(Number);
-}
-
-}  // namespace
-
 TDCacheLeistung::TDCacheLeistung(TDDBBase& DBBase, TTabChangeRegistry& Registry)
-    : TDCache(DBBase, Registry, QStringLiteral("FlaschenLeistung"))
+    : TDCatalogueCache(DBBase, Registry, Description())
 {
 }
 
-TFlaschenLeistung TDCacheLeistung::GetFlaschenLeistungSQL(const TQueryX& xSQL)
+TCatalogueDesc<TFlaschenLeistung> TDCacheLeistung::Description()
 {
-    return CatalogueRows::Read<TFlaschenLeistung>(xSQL, LEISTUNG_COLUMNS);
-}
-
-void TDCacheLeistung::CreateSelectType(QStringList& SQL)
-{
-    SQL.clear();
-    SQL << u"select "_qs + CatalogueRows::SelectList(LEISTUNG_COLUMNS) << u"from "_qs + Table;
-}
-
-void TDCacheLeistung::CreateSelectSort(QStringList& SQL)
-{
-    SQL << u"where fl_CCODE = "_qs + Quoted(Query(), CountryCode()) << QStringLiteral("order by fl_DNummer");
-}
-
-void TDCacheLeistung::LoadFromQuery(TQueryX& q)
-{
-    VListe = CatalogueRows::ReadAll<TArrayFlaschenLeistung>(q, GetFlaschenLeistungSQL);
-}
-
-void TDCacheLeistung::PrepareCache()
-{
-    // The binary search runs on this order, never on the database's.
-    VListe.SortWith(CmpFlaschenLeistungNummer);
+    TCatalogueDesc<TFlaschenLeistung> d;
+    d.Table = QStringLiteral("FlaschenLeistung");
+    for (const char* field : {"fl_DNummer", "fl_WaagenText", "fl_ArtikelNummer", "fl_Beschreibung", "fl_Kennung",
+                              "fl_CCODE", "fl_Vivurevesregister", "fl_IsDefault", "fl_SetValveDate", "fl_WebAuswahl"})
+        d.Columns.push_back({field, field});
+    d.CountryField = "fl_CCODE";
+    d.KeyFields = {"fl_DNummer"};
+    d.OrderBy = QStringLiteral("fl_DNummer");
+    // The binary search runs on the order of this comparator, never on the database's.
+    d.Compare = CmpFlaschenLeistungNummer;
+    d.HistoryKey = [](const TFlaschenLeistung& r) {
+        return r.fl_DNummer == 0 ? QString() : QString::number(r.fl_DNummer);
+    };
+    d.SignalEveryUpdate = true;
+    return d;
 }
 
 TFlaschenLeistung TDCacheLeistung::SelectFlaschenLeistungCache(std::int32_t Key)
 {
-    return ReadLocked([&] { return VListe.BinSearchByNummer(Key); });
-}
-
-TFlaschenLeistung TDCacheLeistung::ReadOne(const QString& Condition)
-{
-    QMutexLocker l(&QueryLock());
-    TQueryX& q = Query();
-    CreateSelectType(q.SQL());
-    q.SQL() << u"where "_qs + Condition;
-    return CatalogueRows::ReadFirst<TFlaschenLeistung>(q, GetFlaschenLeistungSQL);
+    TFlaschenLeistung probe = Empty();
+    probe.fl_DNummer = Key;
+    return SelectCache(probe);
 }
 
 TFlaschenLeistung TDCacheLeistung::SelectFlaschenLeistung(std::int32_t Key)
 {
-    return ReadOne(u"fl_DNummer = "_qs + QString::number(Key));
+    return SelectWhere(u"fl_DNummer = "_qs + QString::number(Key), false);
 }
 
 TFlaschenLeistung TDCacheLeistung::FlaLeistungVonArtNr(const QString& _artnr)
 {
-    return ReadOne(u"fl_ArtikelNummer = "_qs + Quoted(Query(), _artnr));
-}
-
-void TDCacheLeistung::InsertFlaschenLeistung(const TFlaschenLeistung& Satz)
-{
-    TFlaschenLeistung copy = Satz;
-    if (copy.fl_CCODE.Content().trimmed().isEmpty())
-        copy.fl_CCODE = CountryCode();
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(Table);
-        CatalogueRows::AddColumns(q, copy, LEISTUNG_COLUMNS);
-        q.SetHistoryKey(QString::number(copy.fl_DNummer));
-        q.SetHistoryWhere(u"fl_DNummer="_qs + QString::number(copy.fl_DNummer));
-    }
-    ExecInsertHistory();
-}
-
-void TDCacheLeistung::UpdateFlaschenLeistung(const TFlaschenLeistung& Backup, const TFlaschenLeistung& EdSatz)
-{
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(Table);
-        CatalogueRows::AddHistColumns(q, EdSatz, Backup, LEISTUNG_COLUMNS);
-        CatalogueRows::ExecUpdateHistory(q,
-                                         u"fl_DNummer="_qs + QString::number(Backup.fl_DNummer) + u" and fl_CCODE="_qs
-                                             + Quoted(q, Backup.fl_CCODE.Content()),
-                                         NumberKey(EdSatz.fl_DNummer));
-    }
-    AfterUpdate();
-}
-
-void TDCacheLeistung::DeleteFlaschenLeistung(const TFlaschenLeistung& Satz)
-{
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        CatalogueRows::ExecDeleteHistory(q, Table,
-                                         u"where fl_DNummer = "_qs + QString::number(Satz.fl_DNummer)
-                                             + u" and fl_CCODE = "_qs + Quoted(q, CountryCode()),
-                                         NumberKey(Satz.fl_DNummer));
-    }
-    AfterDelete(0, QString());
+    return SelectWhere(u"fl_ArtikelNummer = "_qs + Quoted(Query(), _artnr), false);
 }
 
 void TDCacheLeistung::AssignFlaschenLeistung(TArrayFlaschenLeistung& ls)
 {
-    ls = ReadLocked([&] { return VListe; });
+    ls = ReadLocked([&] { return FData; });
 }
 
 void TDCacheLeistung::LoadLeistungPerRegister(std::int32_t _ReviRegister, TArrayFlaschenLeistung& _Liste)
@@ -132,7 +51,7 @@ void TDCacheLeistung::LoadLeistungPerRegister(std::int32_t _ReviRegister, TArray
     ReadLocked([&] {
         VReviRegisterLoad = _ReviRegister;
         _Liste.Init();
-        for (const TFlaschenLeistung& r : VListe.Items)
+        for (const TFlaschenLeistung& r : FData.Items)
             if (r.fl_Vivurevesregister == _ReviRegister)
                 _Liste.Add(r);
     });
@@ -142,17 +61,11 @@ void TDCacheLeistung::GetListeSDL(QStringList& _ls)
 {
     ReadLocked([&] {
         _ls.clear();
-        for (const TFlaschenLeistung& r : VListe.Items) {
+        for (const TFlaschenLeistung& r : FData.Items) {
             QString line = QString::number(r.fl_DNummer) + u' ' + r.fl_WaagenText.Content();
             if (!r.fl_ArtikelNummer.Content().isEmpty())
                 line += u" ("_qs + r.fl_ArtikelNummer.Content() + u')';
             _ls << line;
         }
     });
-}
-
-TFlaschenLeistung TDCacheLeistung::GetLoopRecord() const
-{
-    QReadLocker l(&Lock());
-    return VListe.Items.at(static_cast<std::size_t>(VLoopIdx));
 }

@@ -20,6 +20,7 @@ TCatalogueDesc<TLOESUNGSMITTEL> TDCacheLoesungsmittel::Description()
     d.KeyFields = {"lm_Mittel"};
     d.OrderBy = QStringLiteral("Mittel");
     d.TranslationID = 22;
+    d.Texts = {{"lm_Beschreibung", 1}};
     d.Compare = CmpLoesungsMittel;
     return d;
 }

@@ -1,37 +1,33 @@
 #ifndef MODEL_CACHES_CACHE_MASSE_LOESUNGSMITTEL_H
 #define MODEL_CACHES_CACHE_MASSE_LOESUNGSMITTEL_H
 
-#include "dm_cache.h"
+#include "catalogue_cache.h"
 
 #include "records/records_catalogue.h"
 
 // The filling data of each porous mass with each solvent (table MASSELOESUNGSMITTEL, all
-// rows: the table has no country code).
-class TDCacheMasseLoesungsmittel : public TDCache {
+// rows: the table has no country code), in the order of the solvent; nothing translates.
+class TDCacheMasseLoesungsmittel : public TDCatalogueCache<TArrayMasseLoesungsMittel> {
 public:
     TDCacheMasseLoesungsmittel(TDDBBase& DBBase, TTabChangeRegistry& Registry);
+    static TCatalogueDesc<TMASSELOESUNGSMITTEL> Description();
 
-    static TMASSELOESUNGSMITTEL GetMasseLoesungsmittelSQL(const TQueryX& xSQL);
+    TMASSELOESUNGSMITTEL GetMasseLoesungsmittelSQL(const TQueryX& xSQL) const { return ReadRow(xSQL); }
     TMASSELOESUNGSMITTEL SelectMasseLoesungsmittel(std::int32_t KeyMasse, std::int32_t KeyMittel);
     // The last row of the mass and the solvent; initialised when there is none.
     TMASSELOESUNGSMITTEL SelectMasseLoesungsmittelCache(std::int32_t KeyMasse, std::int32_t KeyMittel);
 
-    void InsertMasseLoesungsmittel(const TMASSELOESUNGSMITTEL& Satz);
-    bool UpdateMasseLoesungsmittel(const TMASSELOESUNGSMITTEL& Backup, const TMASSELOESUNGSMITTEL& EdSatz);
+    void InsertMasseLoesungsmittel(const TMASSELOESUNGSMITTEL& Satz) { Insert(Satz); }
+    // The change history is kept under Backup's key.
+    bool UpdateMasseLoesungsmittel(const TMASSELOESUNGSMITTEL& Backup, const TMASSELOESUNGSMITTEL& EdSatz)
+    {
+        return Update(Backup, EdSatz);
+    }
     // Solvent 0: every solvent of the mass.
     void DeleteMasseLoesungsmittel(std::int32_t KeyMasse, std::int32_t KeyMittel);
-    TMASSELOESUNGSMITTEL GetLoopRecord() const;
-
-protected:
-    void CreateSelectType(QStringList& SQL) override;
-    void CreateSelectSort(QStringList& SQL) override;
-    void LoadFromQuery(TQueryX& Query) override;
-    void PrepareCache() override {}
-    void ClearCache() override { VDaten.Init(); }
-    int GetCacheCount() const override { return VDaten.Count(); }
 
 private:
-    TArrayMasseLoesungsMittel VDaten;
+    static TMASSELOESUNGSMITTEL Probe(std::int32_t KeyMasse, std::int32_t KeyMittel);
 };
 
 #endif

@@ -18,6 +18,7 @@ TCatalogueDesc<TMATERIALCODE> TDCacheMaterialCode::Description()
     d.KeyFields = {"mc_MatKey"};
     d.OrderBy = QStringLiteral("mc_MatKey");
     d.TranslationID = 16;
+    d.Texts = {{"mc_Beschreibung", 1}};
     d.Compare = CmpMATERIALCODE;
     return d;
 }

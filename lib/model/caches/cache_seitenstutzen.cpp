@@ -18,6 +18,7 @@ TCatalogueDesc<TSeitenstutzen> TDCacheSeitenstutzen::Description()
     d.KeyFields = {"vs_AnschNr"};
     d.OrderBy = QStringLiteral("vs_AnschNr");
     d.TranslationID = 27;
+    d.Texts = {{"vs_Kennung", 2}, {"vs_Beschreibung", 1}};
     d.CheckInterval = 0.9993055555555556;
     d.Compare = CmpSeitenstutzenAnschNr;
     return d;

@@ -1,105 +1,51 @@
 #include "cache_valve_part.h"
 
 #include "catalogue_references.h"
-#include "catalogue_rows.h"
 
 #include <QMutexLocker>
-#include <QReadLocker>
-
-namespace {
-
-#define VALVEPART_COLUMNS                                                                                    \
-    {"vp_ID", "vp_Number", "vp_Description", "vp_ValveCode", "vp_ValveManu", "vp_OutletThread", "vp_InletThread", \
-     "vp_Active", "vp_Register"}
-// Every column but the identity, which the database assigns.
-#define VALVEPART_WRITTEN                                                                                    \
-    {"vp_Number", "vp_Description", "vp_ValveCode", "vp_ValveManu", "vp_OutletThread", "vp_InletThread",      \
-     "vp_Active", "vp_Register"}
-
-const QString Table = QStringLiteral("VALVEPART");
-
-}  // namespace
 
 TDCacheValvepart::TDCacheValvepart(TDDBBase& DBBase, TTabChangeRegistry& Registry)
-    : TDCache(DBBase, Registry, Table)
+    : TDCatalogueCache(DBBase, Registry, Description())
 {
 }
 
-TValvePart TDCacheValvepart::GetValvepartSQL(const TQueryX& xSQL)
+TCatalogueDesc<TValvePart> TDCacheValvepart::Description()
 {
-    return CatalogueRows::Read<TValvePart>(xSQL, VALVEPART_COLUMNS);
-}
-
-void TDCacheValvepart::CreateSelectType(QStringList& SQL)
-{
-    SQL.clear();
-    SQL << u"select "_qs + CatalogueRows::SelectList(VALVEPART_COLUMNS) << QStringLiteral("from ValvePart");
-}
-
-void TDCacheValvepart::CreateSelectSort(QStringList& SQL)
-{
-    SQL << QStringLiteral("order by vp_Number");
-}
-
-void TDCacheValvepart::LoadFromQuery(TQueryX& q)
-{
-    VDaten = CatalogueRows::ReadAll<TArrayValvePart>(q, GetValvepartSQL);
+    TCatalogueDesc<TValvePart> d;
+    d.Table = QStringLiteral("VALVEPART");
+    d.Columns = {{"vp_ID", "vp_ID"},
+                 {"vp_Number", "vp_Number"},
+                 {"vp_Description", "vp_Description"},
+                 {"vp_ValveCode", "vp_ValveCode"},
+                 {"vp_ValveManu", "vp_ValveManu"},
+                 {"vp_OutletThread", "vp_OutletThread"},
+                 {"vp_InletThread", "vp_InletThread"},
+                 {"vp_Active", "vp_Active"},
+                 {"vp_Register", "vp_Register"}};
+    d.ReadOnlyFields = {"vp_ID"};
+    d.KeyFields = {"vp_Number"};
+    d.OrderBy = QStringLiteral("vp_Number");
+    d.TranslationID = 37;
+    d.Compare = CmpValvePartNumber;
+    d.Texts = {{"vp_Description", 1}};
+    d.HistoryKey = [](const TValvePart& r) { return r.vp_Number.Content(); };
+    return d;
 }
 
 TValvePart TDCacheValvepart::SelectValvepartCache(const QString& Key)
 {
-    return ReadLocked([&] { return VDaten.BinSearchByNumber(Key); });
+    if (Key.size() > decltype(TValvePart::vp_Number)::Capacity)
+        return Empty();
+    TValvePart probe = Empty();
+    probe.vp_Number = Key;
+    return SelectCache(probe);
 }
 
-TValvePart TDCacheValvepart::SelectValvepart(const QString& Key)
+TValvePart TDCacheValvepart::SelectValvepartLang(const QString& Key, bool MitTranslation)
 {
-    QMutexLocker l(&QueryLock());
-    TQueryX& q = Query();
-    CreateSelectType(q.SQL());
-    q.SQL() << u"where vp_Number = "_qs + Quoted(q, Key);
-    return CatalogueRows::ReadFirst<TValvePart>(q, GetValvepartSQL);
-}
-
-void TDCacheValvepart::InsertValvepart(const TValvePart& Satz)
-{
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(Table);
-        CatalogueRows::AddColumns(q, Satz, VALVEPART_WRITTEN);
-        q.SetHistoryKey(Satz.vp_Number.Content());
-        q.SetHistoryWhere(u"vp_Number="_qs + Quoted(q, Satz.vp_Number.Content()));
-    }
-    ExecInsertHistory();
-}
-
-bool TDCacheValvepart::UpdateValvepart(const TValvePart& Backup, const TValvePart& EdSatz)
-{
-    bool written = false;
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(Table);
-        CatalogueRows::AddHistColumns(q, EdSatz, Backup, VALVEPART_WRITTEN);
-        written = CatalogueRows::ExecUpdateHistory(q, u"vp_Number="_qs + Quoted(q, Backup.vp_Number.Content()),
-                                                   EdSatz.vp_Number.Content());
-    }
-    if (written)
-        AfterUpdate();
-    return written;
-}
-
-void TDCacheValvepart::DeleteValvepart(const TValvePart& Satz)
-{
-    const QString number = Satz.vp_Number.Content();
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        CatalogueRows::ExecDeleteHistory(q, Table, u"where vp_Number = "_qs + Quoted(q, number), number);
-    }
-    AfterDelete(37, number);
+    TValvePart probe = Empty();
+    probe.vp_Number = Key;
+    return SelectLang(probe, MitTranslation);
 }
 
 int TDCacheValvepart::SelectCountReferences(const QString& _Valvepart)
@@ -109,10 +55,4 @@ int TDCacheValvepart::SelectCountReferences(const QString& _Valvepart)
     return CountCylinderReferences(Query(), QStringLiteral("ValvePart"), key)
          + CountAccessoryReferences(Query(), QStringLiteral("bz_ManuPartNumber"), key, TCategoryFlagRule::FlagNotZero,
                                     QStringLiteral("KZ_2"));
-}
-
-TValvePart TDCacheValvepart::GetLoopRecord() const
-{
-    QReadLocker l(&Lock());
-    return VDaten.Items.at(static_cast<std::size_t>(VLoopIdx));
 }

@@ -1,38 +1,29 @@
 #ifndef MODEL_CACHES_CACHE_VALVE_PART_H
 #define MODEL_CACHES_CACHE_VALVE_PART_H
 
-#include "dm_cache.h"
+#include "catalogue_cache.h"
 
 #include "records/records_catalogue.h"
 
 // The valve parts (table ValvePart, without a country code) by part number. Writes signal
 // the change of "VALVEPART" to every program like the other catalogues.
-class TDCacheValvepart : public TDCache {
+class TDCacheValvepart : public TDCatalogueCache<TArrayValvePart> {
 public:
     TDCacheValvepart(TDDBBase& DBBase, TTabChangeRegistry& Registry);
+    static TCatalogueDesc<TValvePart> Description();
 
-    static TValvePart GetValvepartSQL(const TQueryX& xSQL);
+    TValvePart GetValvepartSQL(const TQueryX& xSQL) const { return ReadRow(xSQL); }
     // A number longer than 20 characters is not found.
     TValvePart SelectValvepartCache(const QString& Key);
-    TValvePart SelectValvepart(const QString& Key);
+    TValvePart SelectValvepart(const QString& Key) { return SelectValvepartLang(Key, true); }
+    TValvePart SelectValvepartLang(const QString& Key, bool MitTranslation);
 
-    void InsertValvepart(const TValvePart& Satz);
-    bool UpdateValvepart(const TValvePart& Backup, const TValvePart& EdSatz);
-    void DeleteValvepart(const TValvePart& Satz);
+    // The database assigns vp_ID.
+    void InsertValvepart(const TValvePart& Satz) { Insert(Satz); }
+    bool UpdateValvepart(const TValvePart& Backup, const TValvePart& EdSatz) { return Update(Backup, EdSatz); }
+    void DeleteValvepart(const TValvePart& Satz) { Delete(Satz); }
     // Cylinders, and accessories of categories whose flag KZ_2 is not 0, with the part.
     int SelectCountReferences(const QString& _Valvepart);
-    TValvePart GetLoopRecord() const;
-
-protected:
-    void CreateSelectType(QStringList& SQL) override;
-    void CreateSelectSort(QStringList& SQL) override;
-    void LoadFromQuery(TQueryX& Query) override;
-    void PrepareCache() override { VDaten.SortByNumber(); }
-    void ClearCache() override { VDaten.Init(); }
-    int GetCacheCount() const override { return VDaten.Count(); }
-
-private:
-    TArrayValvePart VDaten;
 };
 
 #endif

@@ -63,6 +63,7 @@ TCatalogueDesc<TVENTHERSTELLER> TDCacheVentHersteller::Description()
     d.KeyFields = {"vh_Kennung"};
     d.OrderBy = QStringLiteral("vh_Kennung");
     d.TranslationID = 23;
+    d.Texts = {{"vh_Hersteller", 1}};
     // Sorted in memory by key and category: the key lookup and the lookup with category
     // both search this order.
     d.Compare = CmpVentHerstellerKennungCat;

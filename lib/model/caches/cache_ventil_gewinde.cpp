@@ -1,7 +1,6 @@
 #include "cache_ventil_gewinde.h"
 
 #include "catalogue_references.h"
-#include "catalogue_rows.h"
 
 TDCacheVentilGewinde::TDCacheVentilGewinde(TDDBBase& DBBase, TTabChangeRegistry& Registry)
     : TDCatalogueCache(DBBase, Registry, Description())
@@ -18,8 +17,10 @@ TCatalogueDesc<TVentilGewinde> TDCacheVentilGewinde::Description()
     d.KeyFields = {"vg_Key"};
     d.OrderBy = QStringLiteral("vg_Key");
     d.TranslationID = 25;
+    d.Texts = {{"vg_Beschreibung", 1}};
     d.CheckInterval = 0.9993055555555556;
     d.Compare = CmpVentilGewinde;
+    d.UpdateHistoryOfBackup = true;  // a renamed thread keeps its history under the old code
     return d;
 }
 
@@ -33,26 +34,6 @@ TVentilGewinde TDCacheVentilGewinde::SelectVentilGewinde(const QString& SKey)
     TVentilGewinde probe = Empty();
     probe.vg_Key = SKey;
     return SelectLang(probe);
-}
-
-bool TDCacheVentilGewinde::UpdateVentilGewinde(const TVentilGewinde& Backup, const TVentilGewinde& EdSatz)
-{
-    bool written = false;
-    {
-        QMutexLocker l(&QueryLock());
-        TQueryX& q = Query();
-        q.ClearAdd();
-        q.SetTableName(Desc().Table);
-        CatalogueRows::AddHistColumns(q, EdSatz, Backup,
-                                      {"vg_Key", "vg_Beschreibung", "vg_CCODE", "vg_ReviRegister", "vg_Inactive"});
-        written = CatalogueRows::ExecUpdateHistory(q,
-                                                   u"vg_CCODE="_qs + Quoted(q, Backup.vg_CCODE.Content())
-                                                       + u" and vg_Key = "_qs + Quoted(q, Backup.vg_Key.Content()),
-                                                   Backup.GetHistoryKey());
-    }
-    if (written)
-        AfterUpdate();
-    return written;
 }
 
 int TDCacheVentilGewinde::SelectCountReferences(const QString& _Key)

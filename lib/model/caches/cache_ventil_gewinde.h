@@ -19,7 +19,7 @@ public:
     bool InserTVentilGewinde(const TVentilGewinde& Satz) { return Insert(Satz); }
     // The row of Backup's country code and key; the change history is kept under the old
     // key, so a renamed thread code is found under the name it had.
-    bool UpdateVentilGewinde(const TVentilGewinde& Backup, const TVentilGewinde& EdSatz);
+    bool UpdateVentilGewinde(const TVentilGewinde& Backup, const TVentilGewinde& EdSatz) { return Update(Backup, EdSatz); }
     void DeleteVentilGewinde(const TVentilGewinde& Satz) { Delete(Satz); }
     // Cylinders and accessories with the thread.
     int SelectCountReferences(const QString& _Key);

@@ -20,6 +20,7 @@ TCatalogueDesc<TVENTILTYPEN> TDCacheVentilTypen::Description()
     d.KeyFields = {"vt_VentNr"};
     d.OrderBy = QStringLiteral("vt_VentNr");
     d.TranslationID = 14;
+    d.Texts = {{"vt_Kennung", 2}, {"vt_Beschreibung", 1}};
     d.Compare = CmpVentilTypenNr;
     return d;
 }

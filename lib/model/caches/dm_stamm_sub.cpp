@@ -1,5 +1,7 @@
 #include "dm_stamm_sub.h"
 
+#include "catalogue_cache.h"
+
 #include "db_base.h"
 #include "db_connection.h"
 #include "error_log.h"
@@ -510,19 +512,13 @@ void TDStammSub::UpdateSTAMMSUB(const TSTAMMSUB& Backup, const TSTAMMSUB& EdSatz
             q.AddHistStr0(QStringLiteral("Login"), EdSatz.Login.Content(), Backup.Login.Content());
             q.AddHistDateTimeEx0(QStringLiteral("Aendd"), EdSatz.Aendd, Backup.Aendd, TZID, msNoMilliSeconds);
         }
-        const QString condition = QStringLiteral("CCODE=") + Literal(Country()) + QStringLiteral(" and TabID=")
+        // The row is named by its own country code (a kind can hold rows of several); a
+        // record without one names the row of the default country code.
+        const QString rowCountry = Backup.CCODE.Content().trimmed();
+        const QString condition = QStringLiteral("CCODE=") + Literal(rowCountry.isEmpty() ? Country() : rowCountry)
+            + QStringLiteral(" and TabID=")
             + QString::number(Backup.TabID) + QStringLiteral(" and KeyWert=") + QString::number(Backup.KeyWert);
-        q.SetWhereClause(QStringLiteral("where ") + condition);
-        q.SetHistoryKey(Backup.GetHistoryKey());
-        q.SetHistoryWhere(condition);
-        q.SetStoreHistory(true);
-        try {
-            q.ExecUpdate();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        CatalogueRows::ExecUpdateHistory(q, condition, Backup.GetHistoryKey());
     }
     ClearSubCache(Backup.TabID);
 }
@@ -531,24 +527,10 @@ void TDStammSub::DeleteSTAMMSUB(const QString& CCode, int Tabid, int SKey)
 {
     {
         QMutexLocker l(&FQueryLock);
-        TQueryX& q = *qSQL;
-        q.ClearAdd();
         const QString where = QStringLiteral("where TabID = ") + QString::number(Tabid) + QStringLiteral(" and CCODE = ")
             + Literal(CCode) + QStringLiteral(" and KeyWert = ") + QString::number(SKey);
-        q.SetTableName(QStringLiteral("STAMMSUB"));
-        q.SetWhereClause(where);
-        q.SetHistoryKey(CCode + u'-' + QString::number(Tabid) + u'-' + QString::number(SKey));
-        q.SetStoreHistory(true);
-        try {
-            q.DeleteToHistory(QStringLiteral("STAMMSUB"), where);
-            q.SQL().clear();
-            q.SQL() << QStringLiteral("delete from STAMMSUB") << where;
-            q.ExecSQL();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        CatalogueRows::ExecDeleteHistory(*qSQL, QStringLiteral("STAMMSUB"), where,
+                                         CCode + u'-' + QString::number(Tabid) + u'-' + QString::number(SKey));
     }
     ClearSubCache(Tabid);
     if (FLang)

@@ -1,14 +1,19 @@
 #include "firmenstamm.h"
 
+#include "caches/cache_bid_range.h"
+#include "caches/tab_change_ctrl.h"
 #include "conversions.h"
 #include "date_formats.h"
 #include "db_base.h"
 #include "db_connection.h"
 #include "error_log.h"
 #include "exceptions.h"
+#include "storage/bid_klassifikation.h"
 #include "tools.h"
 
 #include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -429,4 +434,41 @@ TFirmenstamm& FirmenStamm()
     }();
     (void)installed;
     return instance;
+}
+
+void LoadFirmenStamm(TFirmenstamm& Firma, TTabChangeRegistry& Registry, const QStringList& PalletPatterns)
+{
+    const QString localeCountry = QLocale::system().name().section(u'_', 1, 1).left(2).toUpper();
+    QString country = Firma.GetConstString(QStringLiteral("DEFAULTS"), QStringLiteral("BEHAELTER"), QStringLiteral("CCode"),
+                                           QString(), QStringLiteral("Default country code of the installation"), QString())
+                          .trimmed()
+                          .toUpper();
+    if (country.isEmpty())
+        country = localeCountry;
+    Firma.SetDefaultCCode(country);
+    Firma.ClearCache();  // defaults that depend on the country code are taken anew
+    Registry.SetGlobalLoadKey(country);
+
+    // Each pattern compiled once, anchored at the start, with a backtracking limit; a
+    // pattern that is no valid expression never matches and is logged once.
+    std::vector<QRegularExpression> pallet;
+    for (const QString& pattern : PalletPatterns) {
+        QRegularExpression re(u"(*LIMIT_MATCH=100000)^"_qs + pattern);
+        if (!re.isValid()) {
+            ToErrorLog(u"Pallet identifier pattern <"_qs + pattern + u"> is no valid expression: "_qs + re.errorString());
+            continue;
+        }
+        re.optimize();
+        pallet.push_back(std::move(re));
+    }
+    SetIsPalettenBarcodeFkt([pallet = std::move(pallet)](const QString& Bid) {
+        return std::any_of(pallet.begin(), pallet.end(), [&](const QRegularExpression& re) { return re.match(Bid).hasMatch(); });
+    });
+    SetCheckBehaelterPalettenBID([](const QString& Bid) { return GlobalGetRangeFromBID(Bid).bcc_AktivInDB; });
+
+    SetBIDCCodeSeparator(Firma.GetBIDCCodeSeparator());
+    SetBIDCheckDigitSeparators(Firma.GetBIDCheckDigitSeparators());
+    SetForceBIDCCode(Firma.GetForceBIDCCODE());
+    SetAllowBCTypeInfo(Firma.GetAllowBCTypeINFO());
+    SetBIDDefaultCCode(country);
 }

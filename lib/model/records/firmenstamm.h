@@ -11,6 +11,7 @@
 #include <QChar>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVariant>
 
@@ -102,7 +103,7 @@ enum TFConstKind : int { fckString = 1, fckInteger = 3, fckBoolean = 5, fckDoubl
     C(GetPalInvAddRecords, Bool, Value, "MANDANT", "STAMM", "PALINVADDRECORDS", ERPIn({ERP_PEMVAR, ERP_KT}), "", AP_UNDEFINED, "Add paletts records to inventory") \
     C(GetReqAddPermCylRetestDate, Bool, Value, "VIVUREVE", "RETEST", "Reqaddpermcylretestdate", false, "", AP_UNDEFINED, "If true, permission is required to edit the last retest date.") \
     C(GetLagNrFromStammsub, Bool, Value, "MANDANT", "STAMM", "LAGNRFromStammsub", false, "", AP_UNDEFINED, "Warehausnummer comes from a separate lookup table") \
-    C(GetForceBIDCCODE, Bool, Value, "MANDANT", "STAMM", "ForceBIDCCODE", GetIsRSA(), "", AP_UNDEFINED, "Warehausnummer coms from a separate lookup table") \
+    C(GetForceBIDCCODE, Bool, Value, "MANDANT", "STAMM", "ForceBIDCCODE", GetIsRSA(), "", AP_UNDEFINED, "Always put the country code before a barcode identifier") \
     C(GetIsRSA, Bool, Value, "MANDANT", "STAMM", "ISRSA", CCodeIn({u"BR", u"UY", u"AR", u"CO", u"CL", u"PE", u"EC", u"VE"}), "", AP_UNDEFINED, "RSA Modus ( Barcode with variable length and automatic add the country prefix )") \
     C(GetPruefFristVorlauf, Int, Value, "MANDANT", "STAMM", "PRUEFFRISTVORLAUF", 2, "", AP_UNDEFINED, "Retest pre peroid in month") \
     C(GetPruefFristVorlaufKunde, Int, Value, "MANDANT", "STAMM", "PRUEFFRISTVORLAUFKUNDE", 2, "", AP_UNDEFINED, "Retest pre peroid in month for customer cylinders") \
@@ -142,7 +143,9 @@ enum TFConstKind : int { fckString = 1, fckInteger = 3, fckBoolean = 5, fckDoubl
     C(GetPalInsertKindCode, String, Value, "MANDANT", "PALETTE", "INSERT-KINDCODE", QStringLiteral("01"), "", AP_UNDEFINED, "Delifery type for new pallets") \
     C(GetMusterAutoManuNo, String, Value, "MANDANT", "PALETTE", "MUSTER-AUTOMANUNO", QStringLiteral("AB######XY"), "", AP_UNDEFINED, "Pattern for automatic pallets numbering") \
     C(GetCylKindForBundle, String, Value, "MANDANT", "STAMM", "CYLKINDFORBUNDLE", QStringLiteral("05,06"), "", AP_UNDEFINED, "Bundle classes ( depricated )") \
-    C(GetBIDCCodeSeparator, String, FirstChar, "MANDANT", "STAMM", "BIDCCODESEPARATOR", QStringLiteral("."), "", AP_UNDEFINED, "Bundle classes ( depricated )") \
+    C(GetBIDCCodeSeparator, String, FirstChar, "MANDANT", "STAMM", "BIDCCODESEPARATOR", QStringLiteral("."), "", AP_UNDEFINED, "Separator between the country code and the barcode identifier") \
+    C(GetBIDCheckDigitSeparators, String, Value, "MANDANT", "STAMM", "BIDCHECKDIGITSEPARATORS", QStringLiteral("*-"), "", AP_UNDEFINED, "Characters that separate the check digit of a barcode identifier") \
+    C(GetAllowBCTypeINFO, Bool, Value, "MANDANT", "STAMM", "AllowBCTypeINFO", !GetIsRSA(), "", AP_UNDEFINED, "Allow a barcode type prefix before the scanned barcode") \
     C(GetPalletisedBIDChange, Bool, Value, "MANDANT", "PALETTE", "PALLETISEDDBIDCHANGE", ERPIn({ERP_PEMVAR}), "", AP_UNDEFINED, "Allow pallet and cyl. BID change if pallet is palletised") \
     C(GetBlockCylFillCount, Bool, Value, "MANDANT", "STAMM", "BLOCKCYLFILLCOUNT", false, "", AP_UNDEFINED, "Enable blocking of cylinder after a configurable number of fillings.") \
     C(GetKappenGewicht, Double, Value, "DEFAULTS", "GEWICHTE", "KAPPENGEWICHT", 1.1, "kg", AP_UNDEFINED, "Weight of a cylinder cap") \
@@ -283,5 +286,15 @@ private:
 // The one process-wide record of the program; installed as the record operations'
 // company constants when first used.
 TFirmenstamm& FirmenStamm();
+
+class TTabChangeRegistry;
+
+// The start-up of the company constants, called once from a program's start-up list after
+// Init of Firma and before the first scan or cache read: sets the installation's default
+// country code (the system locale's country, overridden by DEFAULTS / BEHAELTER / CCode) in
+// Firma and as the caches' load key of Registry, installs the classifier's two identifier
+// checks (cylinder-or-pallet: an active barcode range; pallet: one of PalletPatterns at the
+// start of the identifier) and hands the classifier its settings from the constants.
+void LoadFirmenStamm(TFirmenstamm& Firma, TTabChangeRegistry& Registry, const QStringList& PalletPatterns);
 
 #endif

@@ -88,22 +88,6 @@ QString IntegerText(const QString& Text)
     return QString::number(atoi(Text));
 }
 
-// Whether scans are logged. The log's level is looked at most once a second: asking it
-// reads the local clock, which costs more than a classification.
-bool BarcodeLogging()
-{
-    static std::atomic<std::int64_t> nextLook{0};
-    static std::atomic<bool> enabled{false};
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    if (now >= nextLook.load(std::memory_order_relaxed)) {
-        enabled = (DebugLevel() & LOG_BARCODE) != 0;
-        nextLook = now + 1000;
-    }
-    return enabled;
-}
-
 bool TypePrefixLetter(QChar C)
 {
     return C == u'H' || C == u'I' || C == u'K' || C == u'M' || C == u'W';
@@ -204,7 +188,7 @@ void TBIDKlassifikation::Classify(const QString& Text)
     FBCFunktion = bct_Unknown;
     FBCWert.clear();
     FBidPrefix.clear();
-    if (BarcodeLogging())
+    if (LogLevelEnabled(LOG_BARCODE))
         ToErrorLog(u"Readed BID: <"_qs + T + u'>', LOG_BARCODE);
     FReadedBid = T;
     if (T.isEmpty())

@@ -1,4 +1,6 @@
 #include "caches/cache_ablaufregel.h"
+#include "caches/dm_stamm_sub.h"
+#include "exceptions.h"
 
 #include "db_base.h"
 #include "query_x.h"
@@ -28,7 +30,9 @@ protected:
         options.CountryCode = u"DE"_qs;
         CreateDatabase(FDatabase->DBBase(), options);
         FRegistry.SetGlobalLoadKey(u"DE"_qs);
-        FCache = std::make_unique<TDCacheAblaufregel>(FDatabase->DBBase(), FRegistry, [] {
+        FStammSub = std::make_unique<TDStammSub>(FDatabase->DBBase(), FRegistry);
+        FGaspra = std::make_unique<TDCacheGaspra>(FDatabase->DBBase(), FRegistry, *FStammSub);
+        FCache = std::make_unique<TDCacheAblaufregel>(FDatabase->DBBase(), FRegistry, FGaspra.get(), [] {
             return std::make_unique<TMarkedRuleExpression>();
         });
     }
@@ -66,6 +70,8 @@ protected:
 
     std::unique_ptr<TTestDatabase> FDatabase;
     TTabChangeRegistry FRegistry;
+    std::unique_ptr<TDStammSub> FStammSub;
+    std::unique_ptr<TDCacheGaspra> FGaspra;
     std::unique_ptr<TDCacheAblaufregel> FCache;
 };
 
@@ -146,12 +152,23 @@ TEST_F(AblaufregelCacheTest, WritesSignalAndReload)
     EXPECT_FALSE(FCache->StartCheckAblaufRegel());
 }
 
+// The rules need the gas code cache: without it creation fails with a clear message.
+TEST_F(AblaufregelCacheTest, CreationNeedsTheGasCodeCache)
+{
+    try {
+        TDCacheAblaufregel cache(FDatabase->DBBase(), FRegistry, nullptr);
+        FAIL() << "created without the gas code cache";
+    } catch (const Exception& e) {
+        EXPECT_EQ(ExceptionMessage(e), u"TDCacheAblaufregel.Create: DCacheGaspra is nil"_qs);
+    }
+}
+
 // A second program's cache sees the change at its next check.
 TEST_F(AblaufregelCacheTest, AnotherProgramReloadsAfterTheSignal)
 {
     TTabChangeRegistry otherRegistry;
     otherRegistry.SetGlobalLoadKey(u"DE"_qs);
-    TDCacheAblaufregel other(FDatabase->DBBase(), otherRegistry);
+    TDCacheAblaufregel other(FDatabase->DBBase(), otherRegistry, FGaspra.get());
     other.SetCacheZeitPruefIntervall(1e-9);
     EXPECT_FALSE(other.StartCheckAblaufRegel());
     FCache->InsertAblaufRegel(Rule(1, "Any", "(A = 1)", 6));

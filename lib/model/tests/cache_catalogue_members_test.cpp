@@ -1,4 +1,6 @@
 #include "caches/cache_beh_abnahme.h"
+#include "caches/cache_beh_zu_bau_type.h"
+#include "caches/cache_lackierung.h"
 #include "caches/cache_gas_art_gruppe.h"
 #include "caches/cache_halsring.h"
 #include "caches/cache_leistung.h"
@@ -8,6 +10,7 @@
 
 #include "db_base.h"
 #include "query_x.h"
+#include "cache_fixture.h"
 #include "schema_database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +174,65 @@ TEST_P(CatalogueMembersTest, ValvePartChangesReachOtherPrograms)
     cache.DeleteValvepart(edited);
     otherClock.Shift += 2 * 60 * 1000;
     EXPECT_EQ(other.SelectValvepartCache(QStringLiteral("VP-1")).vp_Number.Content(), QString());
+}
+
+// With translation on, the members hold their texts in the user's language: the valve
+// part (no country code) under its number, both texts of a varnish under the number's
+// IntID, and a construction type under its type text alone, shared by every category.
+// Single-row reads without translation keep the stored texts.
+TEST_P(CatalogueMembersTest, MembersTranslateOnLoad)
+{
+    Exec(QStringLiteral("INSERT INTO Lang (TID, KY, CC, FID, Txt) VALUES (37, 'VP-1', 'EN', 1, 'Valve body EN'), "
+                        "(15, '0000000004', 'EN', 2, 'RAL-EN'), (15, '0000000004', 'EN', 1, 'Red EN'), "
+                        "(32, 'CAP', 'EN', 1, 'Cap EN')"));
+    TDMPara para(DB());
+    TDLang translations(DB(), &para, FRegistry.get());
+    translations.SetCCode(QStringLiteral("EN"));
+    TDLang* const lang = &translations;
+    TMultiLanguageOn on;
+
+    TDCacheValvepart parts(DB(), *FRegistry);
+    parts.SetLang(lang);
+    TValvePart part;
+    part.Init();
+    part.vp_Number = QStringLiteral("VP-1");
+    part.vp_Description = QStringLiteral("Ventilkoerper");
+    parts.InsertValvepart(part);
+
+    TDCacheLackierung paints(DB(), *FRegistry);
+    paints.SetLang(lang);
+    TLACKIERUNG paint;
+    paint.Init();
+    paint.lk_LackNr = 4;
+    paint.lk_Kennung = QStringLiteral("RAL");
+    paint.lk_Beschreibung = QStringLiteral("Rot");
+    paints.InsertLACKIERUNG(paint);
+
+    TDCacheBehZuBauType types(DB(), *FRegistry);
+    types.SetLang(lang);
+    for (const int category : {1, 2}) {
+        TBehZuBauType type;
+        type.Init();
+        type.zb_Kategorie = category;
+        type.zb_ZuBehType = QStringLiteral("CAP");
+        type.zb_Beschreibung = QStringLiteral("Kappe");
+        types.InserTBehZuBauType(type);
+    }
+
+    EXPECT_EQ(parts.SelectValvepartCache(QStringLiteral("VP-1")).vp_Description.Content(), QStringLiteral("Valve body EN"));
+    EXPECT_EQ(parts.SelectValvepartLang(QStringLiteral("VP-1"), false).vp_Description.Content(),
+              QStringLiteral("Ventilkoerper"));
+    const TLACKIERUNG cached = paints.SelectLACKIERUNGCache(4);
+    EXPECT_EQ(cached.lk_Kennung.Content(), QStringLiteral("RAL-E"));  // cut to the field's five characters
+    EXPECT_EQ(cached.lk_Beschreibung.Content(), QStringLiteral("Red EN"));
+    for (const int category : {1, 2})
+        EXPECT_EQ(types.SelecTBehZuBauTypeCache(category, QStringLiteral("CAP")).zb_Beschreibung.Content(),
+                  QStringLiteral("Cap EN"))
+            << category;
+
+    // Deleting one category's type removes the shared translations of the type text.
+    types.DeleteBehZuBauType(types.SelecTBehZuBauTypeCache(1, QStringLiteral("CAP")));
+    EXPECT_EQ(Column(QStringLiteral("select KY from Lang where TID = 32")), QStringList());
 }
 
 TEST_P(CatalogueMembersTest, MaterialCodesNeckRingsApprovalsAndGasGroups)

@@ -117,6 +117,33 @@ TEST_P(CatalogueCacheTest, WritesRefreshTheCopyAndSignal)
     EXPECT_GE(Scalar(QStringLiteral("select count(*) from histkopf where hk_tabname = 'GASCHEM'")).toInt(), 3);
 }
 
+// An update names the row by Backup's country code; a Backup without one (a record the
+// caller built by hand) names the row of the cache's country code, never no row at all.
+TEST_P(CatalogueCacheTest, UpdateNamesTheRowByItsCountry)
+{
+    const auto text = [&](const QString& Country) {
+        return Scalar(QStringLiteral("select Bezeichnung from GASCHEM where KurzBez = 'AR' and CCODE = '%1'").arg(Country));
+    };
+    struct Case {
+        const char* Name;
+        QString BackupCountry;
+        QString Written;  // the country whose row takes the new text
+    };
+    for (const Case& c : {Case{"own country", QStringLiteral("DE"), QStringLiteral("DE")},
+                          Case{"other country", QStringLiteral("AT"), QStringLiteral("AT")},
+                          Case{"no country", QString(), QStringLiteral("DE")}}) {
+        SCOPED_TRACE(c.Name);
+        const QString before = c.Written == QStringLiteral("DE") ? text(QStringLiteral("AT")) : text(QStringLiteral("DE"));
+        const TGASCHEM backup = Gas(QStringLiteral("AR"), text(c.Written), 1.78, c.BackupCountry);
+        TGASCHEM edited = backup;
+        edited.Bezeichnung = text(c.Written) + u'+';
+        EXPECT_TRUE(FCache->Update(backup, edited));
+        EXPECT_EQ(text(c.Written), edited.Bezeichnung.Content());
+        EXPECT_EQ(c.Written == QStringLiteral("DE") ? text(QStringLiteral("AT")) : text(QStringLiteral("DE")), before);
+    }
+    EXPECT_EQ(Cached(QStringLiteral("AR")), QStringLiteral("Argon++"));
+}
+
 // With translation on, a catalogue that translates on load holds its texts in the user's
 // language; one that does not keeps them as stored in memory, and only its single-row
 // reads translate. Keys without a translation keep the stored text.

@@ -108,6 +108,33 @@ TEST_P(StammSubTest, WritesSignalTheKind)
     EXPECT_FALSE(FStore->SucheDoppelKey(7, 1));
 }
 
+// An update names the row by the row's own country code: a row of another country is
+// written, the default country's row of the same kind and key keeps its text, and a
+// record without a country code names the default country's row.
+TEST_P(StammSubTest, UpdateWritesTheRowOfItsOwnCountry)
+{
+    Put(7, 1, QStringLiteral("M1"), QStringLiteral("Stahl"));
+    Exec(QStringLiteral("INSERT INTO STAMMSUB (TabID, KeyWert, Kurz, Bezeichnung, CCODE) VALUES (7, 1, 'M1', 'Stahl AT', 'AT')"));
+    const auto text = [&](const QString& Country) {
+        return Scalar(u"select Bezeichnung from STAMMSUB where TabID = 7 and KeyWert = 1 and CCODE = '"_qs + Country + u"'"_qs);
+    };
+
+    TSTAMMSUB backup = Row(7, 1, QStringLiteral("M1"), QStringLiteral("Stahl AT"));
+    backup.CCODE = QStringLiteral("AT");
+    TSTAMMSUB edited = backup;
+    edited.Bezeichnung = QStringLiteral("Edelstahl AT");
+    FStore->UpdateSTAMMSUB(backup, edited, 0);
+    EXPECT_EQ(text(QStringLiteral("AT")), QStringLiteral("Edelstahl AT"));
+    EXPECT_EQ(text(QStringLiteral("DE")), QStringLiteral("Stahl"));
+
+    const TSTAMMSUB noCountry = Row(7, 1, QStringLiteral("M1"), QStringLiteral("Stahl"));
+    TSTAMMSUB renamed = noCountry;
+    renamed.Bezeichnung = QStringLiteral("Edelstahl");
+    FStore->UpdateSTAMMSUB(noCountry, renamed, 0);
+    EXPECT_EQ(text(QStringLiteral("DE")), QStringLiteral("Edelstahl"));
+    EXPECT_EQ(text(QStringLiteral("AT")), QStringLiteral("Edelstahl AT"));
+}
+
 TEST_P(StammSubTest, ListsAndTexts)
 {
     Put(4, 3, QStringLiteral("A"), QStringLiteral("Ventil"), QStringLiteral("2"));

@@ -1,5 +1,8 @@
 #include "records/firmenstamm.h"
 
+#include "caches/tab_change_ctrl.h"
+#include "storage/bid_klassifikation.h"
+
 #include "para_tables.h"
 #include "tools.h"
 
@@ -191,6 +194,52 @@ TEST_P(FirmenstammTest, ShapedGettersAndTheTemporarySortOrder)
     Store(Def("GetERPSystem"), 7);
     f.ClearCache();
     EXPECT_EQ(f.GetERPSystemName(), QStringLiteral("Undefined"));
+}
+
+// The identifier settings follow the variable-length mode of the country unless stored.
+TEST_P(FirmenstammTest, IdentifierSettingsFollowTheCountry)
+{
+    struct Case {
+        QString Country;
+        bool AllowTypeInfo;
+        bool Force;
+    };
+    for (const Case& c : {Case{QStringLiteral("DE"), true, false}, Case{QStringLiteral("BR"), false, true}}) {
+        SCOPED_TRACE(c.Country.toStdString());
+        TFirmenstamm& f = Firma(c.Country);
+        EXPECT_EQ(f.GetAllowBCTypeINFO(), c.AllowTypeInfo);
+        EXPECT_EQ(f.GetForceBIDCCODE(), c.Force);
+        EXPECT_EQ(f.GetBIDCheckDigitSeparators(), QStringLiteral("*-"));
+        EXPECT_EQ(f.GetBIDCCodeSeparator(), QChar(u'.'));
+    }
+    Store(Def("GetAllowBCTypeINFO"), true);
+    Store(Def("GetBIDCheckDigitSeparators"), QStringLiteral("/"));
+    TFirmenstamm& f = Firma(QStringLiteral("BR"));
+    EXPECT_TRUE(f.GetAllowBCTypeINFO());
+    EXPECT_EQ(f.GetBIDCheckDigitSeparators(), QStringLiteral("/"));
+}
+
+// The start-up takes the country from the parameter, hands it to the caches and installs
+// the pallet check on the given patterns (an invalid one never matches).
+TEST_P(FirmenstammTest, StartUpSetsTheCountryAndInstallsTheChecks)
+{
+    TDMPara para(DB());
+    SetConfirmCriticalParamChange([](const TAParameter&) { return true; });
+    ASSERT_TRUE(para.XSetString(u"DEFAULTS"_qs, u"BEHAELTER"_qs, u"CCode"_qs, u"br"_qs, false, AP_UNDEFINED));
+    TFirmenstamm& f = Firma(QStringLiteral("DE"));
+    TTabChangeRegistry registry;
+    LoadFirmenStamm(f, registry, {u"PAL[0-9]{4}"_qs, u"(["_qs});
+    EXPECT_EQ(f.DefaultCCode(), u"BR"_qs);
+    EXPECT_EQ(registry.GlobalLoadKey(), u"BR"_qs);
+    EXPECT_TRUE(f.GetForceBIDCCODE());  // read for the new country, not the one of Init
+    EXPECT_TRUE(CheckIsPalettenBarcode(u"PAL1234"_qs));
+    EXPECT_FALSE(CheckIsPalettenBarcode(u"XPAL1234"_qs));
+    EXPECT_FALSE(CheckBehaelterPalettenBID(u"PAL1234"_qs));  // no active range loaded
+    SetIsPalettenBarcodeFkt({});
+    SetCheckBehaelterPalettenBID({});
+    SetForceBIDCCode(false);
+    SetAllowBCTypeInfo(true);
+    SetBIDDefaultCCode(QString());
 }
 
 TEST_P(FirmenstammTest, CachedConstantsNeedNoDatabaseAndClearOnlyTheirExactSection)
