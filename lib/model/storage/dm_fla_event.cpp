@@ -38,6 +38,13 @@ void CutMilliSeconds(TDateTimeEx& Value)
     Value.SetLocal(CutMilliSeconds(Value.GetLocal()));
 }
 
+// A value written "without milliseconds": cut here, as not every kind's literal drops them.
+TDateTimeEx WithoutMilliSeconds(TDateTimeEx Value)
+{
+    CutMilliSeconds(Value);
+    return Value;
+}
+
 TDateTimeEx ReadDateTimeEx(const TField& Field)
 {
     TDateTimeEx value;
@@ -257,11 +264,13 @@ bool TDFlaEvent::UpdateFLAEVENTQuery(TQueryX& xSQL, const TFlaEvent& Backup, con
     q.AddHistLong(QStringLiteral("FLAID"), EdSatz.feFLAID, Backup.feFLAID);
     q.AddHistStr(QStringLiteral("EVENTART"), EdSatz.feEVENTART, Backup.feEVENTART);
     q.AddHistLong(QStringLiteral("EVENTNUM"), EdSatz.feEVENTNUM, Backup.feEVENTNUM);
-    q.AddHistDateTimeEx0(QStringLiteral("DATUM"), EdSatz.feDATUM, Backup.feDATUM, _TZID, msNoMilliSeconds);
+    q.AddHistDateTimeEx0(QStringLiteral("DATUM"), WithoutMilliSeconds(EdSatz.feDATUM), WithoutMilliSeconds(Backup.feDATUM),
+                         _TZID, msNoMilliSeconds);
     q.AddHistStr(QStringLiteral("INFO"), EdSatz.feINFO, Backup.feINFO);
     q.AddHistStr(QStringLiteral("UserLogin"), EdSatz.feUserLogin, Backup.feUserLogin);
     q.AddHistLong(QStringLiteral("Werk"), EdSatz.feWerk, Backup.feWerk);
-    q.AddHistDateTimeEx0(QStringLiteral("AnSAP"), EdSatz.feAnSAP, Backup.feAnSAP, _TZID, msNoMilliSeconds);
+    q.AddHistDateTimeEx0(QStringLiteral("AnSAP"), WithoutMilliSeconds(EdSatz.feAnSAP), WithoutMilliSeconds(Backup.feAnSAP),
+                         _TZID, msNoMilliSeconds);
     q.AddHistLong(QStringLiteral("Ungueltig"), EdSatz.feUngueltig, Backup.feUngueltig);
     q.AddHistLong(QStringLiteral("BestVL"), EdSatz.feBestVL, Backup.feBestVL);
     q.AddHistBool(QStringLiteral("VirtBU"), EdSatz.feVirtBU, Backup.feVirtBU);
@@ -280,7 +289,8 @@ bool TDFlaEvent::UpdateFLAEVENTQuery(TQueryX& xSQL, const TFlaEvent& Backup, con
         else
             result = false;
     } else {
-        q.AddHistDateTimeEx0(QStringLiteral("BuchDatum"), EdSatz.feBuchDatum, Backup.feBuchDatum, _TZID,
+        q.AddHistDateTimeEx0(QStringLiteral("BuchDatum"), WithoutMilliSeconds(EdSatz.feBuchDatum),
+                             WithoutMilliSeconds(Backup.feBuchDatum), _TZID,
                              msNoMilliSeconds);
     }
     const QString key = Num(Backup.feEVENTID);
@@ -1252,4 +1262,381 @@ QString TDFlaEvent::SelectTempTagReplacedBy(const QString& XBID)
         QStringLiteral("and prz_AltWert = ") + tag, QStringLiteral("union select NEUBID from BCZuordnung"),
         QStringLiteral("where AltBID = ") + tag, QStringLiteral("and NeuBID <> AltBID")};
     return ReadFirst<QString>(q, QString(), [](const TField& f) { return f.AsString(); }).left(18);
+}
+
+// Retest detail tables ----------------------------------------------------------------------------
+
+namespace {
+
+TDateTimeEx ReadDateTimeExPlain(const TField& Field)
+{
+    TDateTimeEx value;
+    if (!Field.IsNull())
+        value.SetLocal(Field.AsDateTime());
+    return value;
+}
+
+QString KeyText(std::int32_t Key)
+{
+    return Key != 0 ? Num(Key) : QString();
+}
+
+template <class R>
+R SelectOne(TQueryX& q, R (*Get)(const TQueryX&))
+{
+    q.Open();
+    R r;
+    r.Init();
+    if (!q.Eof())
+        r = Get(q);
+    q.Close();
+    q.UnPrepare();
+    return r;
+}
+
+// Runs an update of a retest method row with history on; the where clause on the backup's key.
+bool ExecHistUpdate(TQueryX& q, const QString& KeyColumn, std::int32_t BackupKey, std::int32_t NewKey)
+{
+    q.SetWhereClause(QStringLiteral("where ") + KeyColumn + QStringLiteral(" = ") + Num(BackupKey));
+    q.SetHistoryKey(KeyText(NewKey));
+    q.SetStoreHistory(true);
+    bool done = false;
+    try {
+        done = q.ExecUpdate();
+    } catch (...) {
+        q.SetStoreHistory(false);
+        throw;
+    }
+    q.SetStoreHistory(false);
+    return done;
+}
+
+}  // namespace
+
+void TDFlaEvent::DeleteWithHistory(const QString& Table, const QString& Where, const QString& Key)
+{
+    TQueryX& q = *FSQL;
+    q.StartTransaction();
+    try {
+        q.SetStoreHistory(true);
+        q.SetTableName(Table);
+        q.SetHistoryKey(Key);
+        q.DeleteToHistory(Table, Where);
+        q.SQL() = QStringList{QStringLiteral("delete from ") + Table, Where};
+        q.ExecSQL();
+        q.SetStoreHistory(false);
+        q.CommitTransaction();
+    } catch (...) {
+        q.SetStoreHistory(false);
+        q.Rollback();
+        throw;
+    }
+}
+
+void TDFlaEvent::CreateSelectUltrasonicRetest(QStringList& SQL)
+{
+    SQL = QStringList{QStringLiteral("select ur_ID,ur_StartTime,ur_EndTime,ur_Employee,ur_Location,"),
+                      QStringLiteral("       ur_Place,ur_StartTime_TZO,ur_EndTime_TZO"), QStringLiteral("from UltrasonicRetest")};
+}
+
+TUltrasonicRetest TDFlaEvent::GetUltrasonicRetestSQL(const TQueryX& q)
+{
+    const TFields& f = q.Fields();
+    TUltrasonicRetest r;
+    r.Init();
+    r.ur_ID = f[0].AsInteger();
+    r.ur_StartTime = ReadDateTimeEx(f[1]);
+    r.ur_EndTime = ReadDateTimeEx(f[2]);
+    r.ur_Employee = f[3].AsString();
+    r.ur_Location = f[4].AsInteger();
+    r.ur_Place = f[5].AsInteger();
+    return r;
+}
+
+TUltrasonicRetest TDFlaEvent::SelectUltrasonicRetest(std::int32_t ID)
+{
+    CreateSelectUltrasonicRetest(FSQL->SQL());
+    FSQL->SQL() << QStringLiteral("where ur_ID = ") + Num(ID);
+    return SelectOne(*FSQL, &GetUltrasonicRetestSQL);
+}
+
+std::int32_t TDFlaEvent::InsertUltrasonicRetest(TQueryX& q, const TUltrasonicRetest& Satz, std::int32_t _TZID)
+{
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("UltrasonicRetest"));
+    q.AddDateTimeEx(QStringLiteral("ur_StartTime"), Satz.ur_StartTime, _TZID, msWithMilliSeconds);
+    q.AddDateTimeEx(QStringLiteral("ur_EndTime"), Satz.ur_EndTime, _TZID, msWithMilliSeconds);
+    q.AddStr(QStringLiteral("ur_Employee"), Satz.ur_Employee);
+    q.AddLong(QStringLiteral("ur_Location"), Satz.ur_Location);
+    q.AddLong(QStringLiteral("ur_Place"), Satz.ur_Place);
+    q.SetStoreHistory(false);
+    return q.ExecInsert(QUERY_ID, QStringLiteral("ur_ID"));
+}
+
+bool TDFlaEvent::UpdateUltrasonicRetest(const TUltrasonicRetest& Backup, const TUltrasonicRetest& EdSatz,
+                                        std::int32_t _TZID)
+{
+    TQueryX& q = *FSQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("UltrasonicRetest"));
+    q.AddHistDateTimeEx0(QStringLiteral("ur_StartTime"), EdSatz.ur_StartTime, Backup.ur_StartTime, _TZID, msWithMilliSeconds);
+    q.AddHistDateTimeEx0(QStringLiteral("ur_EndTime"), EdSatz.ur_EndTime, Backup.ur_EndTime, _TZID, msWithMilliSeconds);
+    q.AddHistStr0(QStringLiteral("ur_Employee"), EdSatz.ur_Employee, Backup.ur_Employee);
+    q.AddHistLong0(QStringLiteral("ur_Location"), EdSatz.ur_Location, Backup.ur_Location);
+    q.AddHistLong0(QStringLiteral("ur_Place"), EdSatz.ur_Place, Backup.ur_Place);
+    return ExecHistUpdate(q, QStringLiteral("ur_ID"), Backup.ur_ID, EdSatz.ur_ID);
+}
+
+void TDFlaEvent::DeleteUltrasonicRetest(std::int32_t ID)
+{
+    DeleteWithHistory(QStringLiteral("UltrasonicRetest"), QStringLiteral("where ur_ID = ") + Num(ID), Num(ID));
+}
+
+void TDFlaEvent::CreateSelectVisualRetest(QStringList& SQL)
+{
+    SQL = QStringList{QStringLiteral("select vr_ID,vr_Date,vr_Employee,vr_Location,vr_Date_TZO"),
+                      QStringLiteral("from VisualRetest")};
+}
+
+TVisualRetest TDFlaEvent::GetVisualRetestSQL(const TQueryX& q)
+{
+    const TFields& f = q.Fields();
+    TVisualRetest r;
+    r.Init();
+    r.vr_ID = f[0].AsInteger();
+    r.vr_Date = ReadDateTimeEx(f[1]);
+    r.vr_Employee = f[2].AsString();
+    r.vr_Location = f[3].AsInteger();
+    return r;
+}
+
+TVisualRetest TDFlaEvent::SelectVisualRetest(std::int32_t ID)
+{
+    CreateSelectVisualRetest(FSQL->SQL());
+    FSQL->SQL() << QStringLiteral("where vr_ID = ") + Num(ID);
+    return SelectOne(*FSQL, &GetVisualRetestSQL);
+}
+
+std::int32_t TDFlaEvent::InsertVisualRetest(TQueryX& q, const TVisualRetest& Satz, std::int32_t _TZID)
+{
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("VisualRetest"));
+    q.AddDateTimeEx(QStringLiteral("vr_Date"), WithoutMilliSeconds(Satz.vr_Date), _TZID, msNoMilliSeconds);
+    q.AddStr(QStringLiteral("vr_Employee"), Satz.vr_Employee);
+    q.AddLong(QStringLiteral("vr_Location"), Satz.vr_Location);
+    q.SetStoreHistory(false);
+    return q.ExecInsert(QUERY_ID, QStringLiteral("vr_ID"));
+}
+
+bool TDFlaEvent::UpdateVisualRetest(const TVisualRetest& Backup, const TVisualRetest& EdSatz, std::int32_t _TZID)
+{
+    TQueryX& q = *FSQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("VisualRetest"));
+    q.AddHistDateTimeEx0(QStringLiteral("vr_Date"), WithoutMilliSeconds(EdSatz.vr_Date), WithoutMilliSeconds(Backup.vr_Date),
+                         _TZID, msNoMilliSeconds);
+    q.AddHistStr0(QStringLiteral("vr_Employee"), EdSatz.vr_Employee, Backup.vr_Employee);
+    q.AddHistLong0(QStringLiteral("vr_Location"), EdSatz.vr_Location, Backup.vr_Location);
+    return ExecHistUpdate(q, QStringLiteral("vr_ID"), Backup.vr_ID, EdSatz.vr_ID);
+}
+
+void TDFlaEvent::DeleteVisualRetest(std::int32_t ID)
+{
+    DeleteWithHistory(QStringLiteral("VisualRetest"), QStringLiteral("where vr_ID = ") + Num(ID), Num(ID));
+}
+
+void TDFlaEvent::CreateSelectGenericRetest(QStringList& SQL)
+{
+    SQL = QStringList{QStringLiteral("select gr_id,gr_Date,gr_Employee,gr_Location,gr_Date_TZO"),
+                      QStringLiteral("from GenericRetest")};
+}
+
+TGenericRetest TDFlaEvent::GetGenericRetestSQL(const TQueryX& q)
+{
+    const TFields& f = q.Fields();
+    TGenericRetest r;
+    r.Init();
+    r.gr_id = f[0].AsInteger();
+    r.gr_Date = ReadDateTimeEx(f[1]);
+    r.gr_Employee = f[2].AsString();
+    r.gr_Location = f[3].AsInteger();
+    return r;
+}
+
+TGenericRetest TDFlaEvent::SelectGenericRetest(std::int32_t ID)
+{
+    CreateSelectGenericRetest(FSQL->SQL());
+    FSQL->SQL() << QStringLiteral("where gr_id = ") + Num(ID);
+    return SelectOne(*FSQL, &GetGenericRetestSQL);
+}
+
+std::int32_t TDFlaEvent::InsertGenericRetest(TQueryX& q, const TGenericRetest& Satz, std::int32_t _TZID)
+{
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("GenericRetest"));
+    q.AddDateTimeEx(QStringLiteral("gr_Date"), WithoutMilliSeconds(Satz.gr_Date), _TZID, msNoMilliSeconds);
+    q.AddStr(QStringLiteral("gr_Employee"), Satz.gr_Employee);
+    q.AddLong(QStringLiteral("gr_Location"), Satz.gr_Location);
+    q.SetStoreHistory(false);
+    return q.ExecInsert(QUERY_ID, QStringLiteral("gr_id"));
+}
+
+bool TDFlaEvent::UpdateGenericRetest(const TGenericRetest& Backup, const TGenericRetest& EdSatz, std::int32_t _TZID)
+{
+    TQueryX& q = *FSQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("GenericRetest"));
+    q.AddHistDateTimeEx0(QStringLiteral("gr_Date"), WithoutMilliSeconds(EdSatz.gr_Date), WithoutMilliSeconds(Backup.gr_Date),
+                         _TZID, msNoMilliSeconds);
+    q.AddHistStr0(QStringLiteral("gr_Employee"), EdSatz.gr_Employee, Backup.gr_Employee);
+    q.AddHistLong0(QStringLiteral("gr_Location"), EdSatz.gr_Location, Backup.gr_Location);
+    return ExecHistUpdate(q, QStringLiteral("gr_id"), Backup.gr_id, EdSatz.gr_id);
+}
+
+void TDFlaEvent::DeleteGenericRetest(std::int32_t ID)
+{
+    DeleteWithHistory(QStringLiteral("GenericRetest"), QStringLiteral("where gr_id = ") + Num(ID), Num(ID));
+}
+
+void TDFlaEvent::CreatePruefungFieldsOnly(const QString& PreStr, QStringList& SQL)
+{
+    SQL << PreStr + QStringLiteral(" P.EVENTID,P.PRUEFID,P.LZTPRUEFDATUM,P.NewPruefDatum,P.AltTeilBst,P.NewTeilBst,")
+        << QStringLiteral("          P.Pruefbuchtext,P.PruefLos,P.ProtoNr_1,P.ProtoNr_2,P.RetestMethod");
+}
+
+void TDFlaEvent::CreateSelectPruefung(QStringList& SQL)
+{
+    SQL.clear();
+    CreatePruefungFieldsOnly(QStringLiteral("select"), SQL);
+    SQL << QStringLiteral("from Pruefung P");
+}
+
+TPRUEFUNG TDFlaEvent::GetPruefungSQL(const TQueryX& q, int& Pos)
+{
+    const TFields& f = q.Fields();
+    const int p = Pos;
+    TPRUEFUNG r;
+    r.Init();
+    r.EVENTID = f[p].AsInteger();
+    r.PRUEFID = f[p + 1].AsInteger();
+    r.LZTPRUEFDATUM = f[p + 2].AsString();
+    r.NewPruefDatum = f[p + 3].AsString();
+    r.AltTeilBst = f[p + 4].AsInteger();
+    r.NewTeilBst = f[p + 5].AsInteger();
+    r.Pruefbuchtext = f[p + 6].AsString();
+    r.PruefLos = f[p + 7].AsString();
+    r.ProtoNr_1 = f[p + 8].AsString();
+    r.ProtoNr_2 = f[p + 9].AsString();
+    r.RetestMethod = f[p + 10].AsString();
+    Pos += 11;
+    return r;
+}
+
+TPRUEFUNG TDFlaEvent::SelectPRUEFUNG(std::int32_t EVENTID)
+{
+    TQueryX& q = *FSQL;
+    CreateSelectPruefung(q.SQL());
+    q.SQL() << QStringLiteral("where EVENTID = ") + Num(EVENTID);
+    return SelectOne<TPRUEFUNG>(q, [](const TQueryX& x) {
+        int pos = 0;
+        return GetPruefungSQL(x, pos);
+    });
+}
+
+namespace {
+
+const QStringList kPruefAblaufLines{QStringLiteral("A.ISTDRUCK,A.HALTEDAUER,A.PRUEFBEGINN,A.PRUEFENDE,"),
+                                    QStringLiteral("A.GRAFIKDATEI,A.PRUEFER,A.ERGEBNIS,A.CHARGENNR,A.STELLE,"),
+                                    QStringLiteral("P.LZTPRUEFDATUM, P.NewPruefDatum, P.AltTeilBst, P.NewTeilBst, P.Pruefbuchtext,")};
+
+// The 21 columns from Pos; WithTwins: the three "_TZO" columns follow them.
+TPruefAblaufSatz ReadPruefAblauf(const TQueryX& q, int Pos, bool WithTwins)
+{
+    const TFields& f = q.Fields();
+    const int p = Pos;
+    const auto date = [&](int i) { return WithTwins ? ReadDateTimeEx(f[i]) : ReadDateTimeExPlain(f[i]); };
+    TPruefAblaufSatz r;
+    r.Init();
+    r.pr_PRUEFID = f[p].AsInteger();
+    r.pr_DATUM = date(p + 1);
+    r.pr_NDrAnstieg = f[p + 2].AsFloat();
+    r.pr_PruefDruck = f[p + 3].AsFloat();
+    r.pr_IstDruck = f[p + 4].AsFloat();
+    r.pr_HalteDauer = f[p + 5].AsFloat();
+    r.pr_PruefBeginn = date(p + 6);
+    r.pr_PruefEnde = date(p + 7);
+    r.pr_GrafikDatei = f[p + 8].AsString();
+    r.pr_Pruefer = f[p + 9].AsInteger();
+    r.pr_Ergebnis = f[p + 10].AsString();
+    r.pr_ChargeNr = f[p + 11].AsInteger();
+    r.pr_Stelle = f[p + 12].AsInteger();
+    r.I_LztDatum = f[p + 13].AsString();
+    r.I_NewPruefDatum = f[p + 14].AsString();
+    r.I_AltTeilBst = f[p + 15].AsInteger();
+    r.I_NewTeilBst = f[p + 16].AsInteger();
+    r.I_Pruefbuchtext = f[p + 17].AsString();
+    r.I_PruefLos = f[p + 18].AsString();
+    r.I_ProtoNr_1 = f[p + 19].AsString();
+    r.I_ProtoNr_2 = f[p + 20].AsString();
+    return r;
+}
+
+}  // namespace
+
+TPruefAblaufSatz TDFlaEvent::SelectPruefAblaufSatz(std::int32_t EVENTID)
+{
+    TQueryX& q = *FSQL;
+    q.SQL() = QStringList{QStringLiteral("select A.PRUEFID,A.DATUM,A.NENNDRUCKANSTIEG,A.PRUEFDRUCK,")};
+    q.SQL() << kPruefAblaufLines << QStringLiteral("P.PruefLos, P.ProtoNr_1, P.ProtoNr_2")
+            << QStringLiteral("from FlaEvent E, Pruefung P, PrAblauf A") << QStringLiteral("where E.EventID = ") + Num(EVENTID)
+            << QStringLiteral("and P.EventID = E.EventID") << QStringLiteral("and A.PruefID = P.PruefID");
+    return SelectOne<TPruefAblaufSatz>(q, [](const TQueryX& x) { return ReadPruefAblauf(x, 0, false); });
+}
+
+void TDFlaEvent::CreateSelectPruefAblaufSatz(const QString& PreStr, QStringList& SQL)
+{
+    SQL << PreStr + QStringLiteral("  A.PRUEFID,A.DATUM,A.NENNDRUCKANSTIEG,A.PRUEFDRUCK,") << kPruefAblaufLines
+        << QStringLiteral("P.PruefLos, P.ProtoNr_1, P.ProtoNr_2,") << QStringLiteral("A.DATUM_TZO,A.PRUEFBEGINN_TZO,A.PRUEFENDE_TZO");
+}
+
+TPruefAblaufSatz TDFlaEvent::GetPruefAblaufSatzSQL(const TQueryX& q, int& Pos)
+{
+    const TPruefAblaufSatz r = ReadPruefAblauf(q, Pos, true);
+    Pos += 24;
+    return r;
+}
+
+void TDFlaEvent::CreateSelectUMSTANZ(QStringList& SQL)
+{
+    SQL = QStringList{QStringLiteral("select U.BUCHID,U.EVENTID,U.FLAID,U.Datum,U.FUELLER,U.AltCCODE,"),
+                      QStringLiteral("  U.AltArt,U.AltGroesse,U.AltNummer,U.NeuCCODE,U.NeuArt,U.NeuGroesse,"),
+                      QStringLiteral("  U.NeuNummer,U.AltNum,U.NeuNum"), QStringLiteral("from UMSTANZ U")};
+}
+
+TUmstanzSatz TDFlaEvent::GetUMSTANZSQL(const TQueryX& q)
+{
+    const TFields& f = q.Fields();
+    TUmstanzSatz r;
+    r.Init();
+    r.us_BUCHID = f[0].AsInteger();
+    r.us_EVENTID = f[1].AsInteger();
+    r.us_FLAID = f[2].AsInteger();
+    r.us_Datum = ReadDateTimeExPlain(f[3]);
+    r.us_FUELLER = f[4].AsString();
+    r.us_VorNummer.CCode = f[5].AsString();
+    r.us_VorNummer.Art = f[6].AsString();
+    r.us_VorNummer.Groesse = f[7].AsFloat();
+    r.us_VorNummer.Nummer = f[13].AsString();
+    r.us_NeuNummer.CCode = f[9].AsString();
+    r.us_NeuNummer.Art = f[10].AsString();
+    r.us_NeuNummer.Groesse = f[11].AsFloat();
+    r.us_NeuNummer.Nummer = f[14].AsString();
+    return r;
+}
+
+TUmstanzSatz TDFlaEvent::SelectUMSTANZ(std::int32_t BUCHID)
+{
+    CreateSelectUMSTANZ(FSQL->SQL());
+    FSQL->SQL() << QStringLiteral("where BUCHID = ") + Num(BUCHID);
+    return SelectOne(*FSQL, &GetUMSTANZSQL);
 }

@@ -5,6 +5,8 @@
 #include "date_time_ex.h"
 #include "int_list.h"
 #include "records/records_event.h"
+#include "records/records_identity.h"
+#include "records/records_retest.h"
 
 #include <QList>
 #include <QString>
@@ -148,7 +150,42 @@ public:
     void SucheFuellungenZuProcOrderNo(const QString& _ProcOrderNo, TArrayFuellung& _list);
     QString SelectTempTagReplacedBy(const QString& XBID);
 
+    // Retest detail tables -------------------------------------------------------------------------
+    static void CreateSelectUltrasonicRetest(QStringList& SQL);
+    static TUltrasonicRetest GetUltrasonicRetestSQL(const TQueryX& q);
+    TUltrasonicRetest SelectUltrasonicRetest(std::int32_t ID);
+    // The new key; 0 inside a collected batch (the key is then in the batch's variable).
+    static std::int32_t InsertUltrasonicRetest(TQueryX& q, const TUltrasonicRetest& Satz, std::int32_t _TZID);
+    bool UpdateUltrasonicRetest(const TUltrasonicRetest& Backup, const TUltrasonicRetest& EdSatz, std::int32_t _TZID);
+    void DeleteUltrasonicRetest(std::int32_t ID);
+    static void CreateSelectVisualRetest(QStringList& SQL);
+    static TVisualRetest GetVisualRetestSQL(const TQueryX& q);
+    TVisualRetest SelectVisualRetest(std::int32_t ID);
+    static std::int32_t InsertVisualRetest(TQueryX& q, const TVisualRetest& Satz, std::int32_t _TZID);
+    bool UpdateVisualRetest(const TVisualRetest& Backup, const TVisualRetest& EdSatz, std::int32_t _TZID);
+    void DeleteVisualRetest(std::int32_t ID);
+    static void CreateSelectGenericRetest(QStringList& SQL);
+    static TGenericRetest GetGenericRetestSQL(const TQueryX& q);
+    TGenericRetest SelectGenericRetest(std::int32_t ID);
+    static std::int32_t InsertGenericRetest(TQueryX& q, const TGenericRetest& Satz, std::int32_t _TZID);
+    bool UpdateGenericRetest(const TGenericRetest& Backup, const TGenericRetest& EdSatz, std::int32_t _TZID);
+    void DeleteGenericRetest(std::int32_t ID);
+
+    static void CreatePruefungFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectPruefung(QStringList& SQL);
+    static TPRUEFUNG GetPruefungSQL(const TQueryX& q, int& Pos);
+    TPRUEFUNG SelectPRUEFUNG(std::int32_t EVENTID);
+    TPruefAblaufSatz SelectPruefAblaufSatz(std::int32_t EVENTID);
+    static void CreateSelectPruefAblaufSatz(const QString& PreStr, QStringList& SQL);
+    // The 21 columns of CreateSelectPruefAblaufSatz; Pos advances by 24 (with the twins).
+    static TPruefAblaufSatz GetPruefAblaufSatzSQL(const TQueryX& q, int& Pos);
+    static void CreateSelectUMSTANZ(QStringList& SQL);
+    static TUmstanzSatz GetUMSTANZSQL(const TQueryX& q);
+    TUmstanzSatz SelectUMSTANZ(std::int32_t BUCHID);
+
 private:
+    // Deletes the rows of Table that Where selects, with change history, in one transaction.
+    void DeleteWithHistory(const QString& Table, const QString& Where, const QString& Key);
     // Opens qSQL on its statement, reads the first row as a head row and closes.
     TFlaEvent OpenFirstEvent(bool _TruncMilliSeconds);
     TDateTime NowUTC() const;
