@@ -105,6 +105,21 @@ const QString& ColMEFuellMange()
     return name;
 }
 
+// Runs the collected update with change history as asked, and switches history off again.
+bool ExecUpdateWithHistory(TQueryX& q, bool WithHistory)
+{
+    q.SetStoreHistory(WithHistory);
+    bool done = false;
+    try {
+        done = q.ExecUpdate();
+    } catch (...) {
+        q.SetStoreHistory(false);
+        throw;
+    }
+    q.SetStoreHistory(false);
+    return done;
+}
+
 // Runs the statement and gives the first column of the first row through Read; Default
 // when there is no row.
 template <class T, class F>
@@ -297,14 +312,7 @@ bool TDFlaEvent::UpdateFLAEVENTQuery(TQueryX& xSQL, const TFlaEvent& Backup, con
     q.SetHistoryKey(key);
     q.SetWhereClause(QStringLiteral("where EVENTID = ") + key);
     q.SetHistoryWhere(QStringLiteral("EVENTID = ") + key);
-    q.SetStoreHistory(true);
-    try {
-        q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
+    ExecUpdateWithHistory(q, true);
     return result;
 }
 
@@ -713,16 +721,7 @@ bool TDFlaEvent::UpdateFUELLUNGQuery(TQueryX& _qSQL, const TFUELLUNG& Backup, co
     q.SetWhereClause(QStringLiteral("where ") + where);
     q.SetHistoryWhere(where);
     q.SetHistoryKey(Num(EdSatz.EVID));
-    q.SetStoreHistory(_WithHistory);
-    bool done = false;
-    try {
-        done = q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
-    return done;
+    return ExecUpdateWithHistory(q, _WithHistory);
 }
 
 TFUELLUNG TDFlaEvent::SeekFuellung(std::int32_t _FlaID, const QString& _GasArt, const QString& _BehKla,
@@ -937,16 +936,7 @@ bool TDFlaEvent::UpdateCO2FUELL(const TCO2FUELL& Backup, const TCO2FUELL& EdSatz
     q.SetWhereClause(QStringLiteral("where FUELLID = ") + key);
     q.SetHistoryWhere(QStringLiteral("FUELLID = ") + key);
     q.SetHistoryKey(key);
-    q.SetStoreHistory(true);
-    bool done = false;
-    try {
-        done = q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
-    return done;
+    return ExecUpdateWithHistory(q, true);
 }
 
 TFUELLUNG TDFlaEvent::ConvertCO2FuellToFuellung(const TCO2FUELL& _CO2) const
@@ -1299,16 +1289,7 @@ bool ExecHistUpdate(TQueryX& q, const QString& KeyColumn, std::int32_t BackupKey
 {
     q.SetWhereClause(QStringLiteral("where ") + KeyColumn + QStringLiteral(" = ") + Num(BackupKey));
     q.SetHistoryKey(KeyText(NewKey));
-    q.SetStoreHistory(true);
-    bool done = false;
-    try {
-        done = q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
-    return done;
+    return ExecUpdateWithHistory(q, true);
 }
 
 }  // namespace
@@ -1639,4 +1620,227 @@ TUmstanzSatz TDFlaEvent::SelectUMSTANZ(std::int32_t BUCHID)
     CreateSelectUMSTANZ(FSQL->SQL());
     FSQL->SQL() << QStringLiteral("where BUCHID = ") + Num(BUCHID);
     return SelectOne(*FSQL, &GetUMSTANZSQL);
+}
+
+// FUELLUNGABLAUF and FUELLUNG202 -------------------------------------------------------------------
+
+void TDFlaEvent::CreateSelectFuellungAblauf(QStringList& _SQL)
+{
+    _SQL = QStringList{QStringLiteral("select Werk,Stelle,AblaufTimeStamp,Qualitaet,Fuellfolge,VakuumDruck,"),
+                       QStringLiteral("       SollGewicht,Istgewicht,SollDruck,IstDruck,TempAnfang,TempEnde,"),
+                       QStringLiteral("       StartZeit,Istverbrauch,Mindermenge,Toleranz,KontFileID,"),
+                       QStringLiteral("       StartZeit_TZO"), QStringLiteral("from FUELLUNGABLAUF")};
+}
+
+TFUELLUNGABLAUF TDFlaEvent::GetFuellungAblaufSQL(const TQueryX& _xSQL)
+{
+    const TFields& f = _xSQL.Fields();
+    TFUELLUNGABLAUF r;
+    r.Init();
+    r.Werk = f[0].AsInteger();
+    r.Stelle = f[1].AsInteger();
+    r.AblaufTimeStamp = f[2].AsString();
+    r.Qualitaet = f[3].AsString();
+    r.Fuellfolge = f[4].AsInteger();
+    r.VakuumDruck = f[5].AsFloat();
+    r.SollGewicht = f[6].AsFloat();
+    r.Istgewicht = f[7].AsFloat();
+    r.SollDruck = f[8].AsFloat();
+    r.IstDruck = f[9].AsFloat();
+    r.TempAnfang = f[10].AsFloat();
+    r.TempEnde = f[11].AsFloat();
+    r.StartZeit = ReadDateTimeEx(f[12]);
+    r.Istverbrauch = f[13].AsFloat();
+    r.Mindermenge = f[14].AsFloat();
+    r.Toleranz = f[15].AsFloat();
+    r.KontFileID = f[16].AsInteger();
+    return r;
+}
+
+TFUELLUNGABLAUF TDFlaEvent::SelectFUELLUNGABLAUF(const QString& ALTS, std::int32_t Werk, std::int32_t Stelle,
+                                                 std::int32_t Folge)
+{
+    TQueryX& q = *FSQL;
+    CreateSelectFuellungAblauf(q.SQL());
+    q.SQL() << QStringLiteral("where AblaufTimeStamp = ") + SQLText(q, ALTS) + QStringLiteral(" and Werk = ") + Num(Werk) +
+                   QStringLiteral(" and Stelle = ") + Num(Stelle) + QStringLiteral(" and FuellFolge = ") + Num(Folge);
+    return SelectOne(q, &GetFuellungAblaufSQL);
+}
+
+TArrayFuellungAblauf TDFlaEvent::SelectAblaufFromFuellung(const QString& _ALTS, std::int32_t _Werk, std::int32_t _Stelle)
+{
+    TQueryX& q = *FSQL;
+    CreateSelectFuellungAblauf(q.SQL());
+    q.SQL() << QStringLiteral("where AblaufTimeStamp = ") + SQLText(q, _ALTS) + QStringLiteral(" and Werk = ") +
+                   Num(_Werk) + QStringLiteral(" and Stelle = ") + Num(_Stelle)
+            << QStringLiteral("order by FuellFolge");
+    TArrayFuellungAblauf result;
+    q.Open();
+    while (!q.Eof()) {
+        result.Items.push_back(GetFuellungAblaufSQL(q));
+        q.Next();
+    }
+    q.Close();
+    q.UnPrepare();
+    return result;
+}
+
+void TDFlaEvent::InsertFUELLUNGABLAUF(TQueryX& _SQL, const TFUELLUNGABLAUF& Satz, std::int32_t _TZID)
+{
+    TQueryX& q = _SQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("FUELLUNGABLAUF"));
+    q.AddLong(QStringLiteral("Werk"), Satz.Werk);
+    q.AddLong(QStringLiteral("Stelle"), Satz.Stelle);
+    q.AddStr(QStringLiteral("AblaufTimeStamp"), Satz.AblaufTimeStamp);
+    q.AddStr(QStringLiteral("Qualitaet"), Satz.Qualitaet);
+    q.AddLong(QStringLiteral("Fuellfolge"), Satz.Fuellfolge);
+    q.AddNum(QStringLiteral("VakuumDruck"), Satz.VakuumDruck);
+    q.AddNum(QStringLiteral("SollGewicht"), Satz.SollGewicht);
+    q.AddNum(QStringLiteral("Istgewicht"), Satz.Istgewicht);
+    q.AddNum(QStringLiteral("SollDruck"), Satz.SollDruck);
+    q.AddNum(QStringLiteral("IstDruck"), Satz.IstDruck);
+    q.AddNum(QStringLiteral("TempAnfang"), Satz.TempAnfang);
+    q.AddNum(QStringLiteral("TempEnde"), Satz.TempEnde);
+    q.AddDateTimeEx(QStringLiteral("StartZeit"), Satz.StartZeit, _TZID, msWithMilliSeconds);
+    q.AddNum(QStringLiteral("Istverbrauch"), Satz.Istverbrauch);
+    q.AddNum(QStringLiteral("Mindermenge"), Satz.Mindermenge);
+    q.AddNum(QStringLiteral("Toleranz"), Satz.Toleranz);
+    q.AddLong(QStringLiteral("KontFileID"), Satz.KontFileID);
+    q.ExecInsert(NO_ID);
+}
+
+bool TDFlaEvent::UpdateFUELLUNGABLAUF(const TFUELLUNGABLAUF& Backup, const TFUELLUNGABLAUF& EdSatz, std::int32_t _TZID)
+{
+    TQueryX& q = *FSQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("FUELLUNGABLAUF"));
+    q.AddHistLong0(QStringLiteral("Werk"), EdSatz.Werk, Backup.Werk);
+    q.AddHistLong0(QStringLiteral("Stelle"), EdSatz.Stelle, Backup.Stelle);
+    q.AddHistStr0(QStringLiteral("AblaufTimeStamp"), EdSatz.AblaufTimeStamp, Backup.AblaufTimeStamp);
+    q.AddHistStr0(QStringLiteral("Qualitaet"), EdSatz.Qualitaet, Backup.Qualitaet);
+    q.AddHistLong0(QStringLiteral("Fuellfolge"), EdSatz.Fuellfolge, Backup.Fuellfolge);
+    q.AddHistNum0(QStringLiteral("VakuumDruck"), EdSatz.VakuumDruck, Backup.VakuumDruck);
+    q.AddHistNum0(QStringLiteral("SollGewicht"), EdSatz.SollGewicht, Backup.SollGewicht);
+    q.AddHistNum0(QStringLiteral("Istgewicht"), EdSatz.Istgewicht, Backup.Istgewicht);
+    q.AddHistNum0(QStringLiteral("SollDruck"), EdSatz.SollDruck, Backup.SollDruck);
+    q.AddHistNum0(QStringLiteral("IstDruck"), EdSatz.IstDruck, Backup.IstDruck);
+    q.AddHistNum0(QStringLiteral("TempAnfang"), EdSatz.TempAnfang, Backup.TempAnfang);
+    q.AddHistNum0(QStringLiteral("TempEnde"), EdSatz.TempEnde, Backup.TempEnde);
+    q.AddHistDateTimeEx0(QStringLiteral("StartZeit"), WithoutMilliSeconds(EdSatz.StartZeit),
+                         WithoutMilliSeconds(Backup.StartZeit), _TZID, msNoMilliSeconds);
+    q.AddHistNum0(QStringLiteral("Istverbrauch"), EdSatz.Istverbrauch, Backup.Istverbrauch);
+    q.AddHistNum0(QStringLiteral("Mindermenge"), EdSatz.Mindermenge, Backup.Mindermenge);
+    q.AddHistNum0(QStringLiteral("Toleranz"), EdSatz.Toleranz, Backup.Toleranz);
+    q.AddHistLong0(QStringLiteral("KontFileID"), EdSatz.KontFileID, Backup.KontFileID);
+    q.SetWhereClause(QStringLiteral("where AblaufTimeStamp = ") + SQLText(q, Backup.AblaufTimeStamp) +
+                     QStringLiteral(" and Werk = ") + Num(Backup.Werk) + QStringLiteral(" and Stelle = ") +
+                     Num(Backup.Stelle) + QStringLiteral(" and Fuellfolge = ") + Num(Backup.Fuellfolge));
+    return ExecUpdateWithHistory(q, false);
+}
+
+void TDFlaEvent::CreateSelectFuellung2O2(QStringList& SQL)
+{
+    SQL = QStringList{QStringLiteral("select ID,AblaufTimStamp,Stueckzahl,Gasart,BehGroesse,BehKlasse,"),
+                      QStringLiteral(" BehType,FuellDatum,ChargenNummer,Teilbestand,Fueller,Fuellmenge,"),
+                      QStringLiteral(" MEFuellmenge,Stelle,Werk,BuchDatum,"), QStringLiteral(" BuchDatum_TZO"),
+                      QStringLiteral("from FUELLUNG202")};
+}
+
+TFUELLUNG202 TDFlaEvent::GetFuellung202SQL(const TQueryX& _qSQL)
+{
+    const TFields& f = _qSQL.Fields();
+    TFUELLUNG202 r;
+    r.Init();
+    r.ID = f[0].AsInteger();
+    r.AblaufTimStamp = f[1].AsString();
+    r.Stueckzahl = f[2].AsInteger();
+    r.Gasart = f[3].AsString();
+    r.BehGroesse = f[4].AsFloat();
+    r.BehKlasse = f[5].AsString();
+    r.BehType = f[6].AsString();
+    r.FuellDatum = f[7].IsNull() ? 0.0 : f[7].AsDateTime();
+    r.ChargenNummer = f[8].AsString();
+    r.Teilbestand = f[9].AsString();
+    r.Fueller = f[10].AsString();
+    r.Fuellmenge = f[11].AsFloat();
+    r.MEFuellmenge = f[12].AsString();
+    r.Stelle = f[13].AsInteger();
+    r.Werk = f[14].AsInteger();
+    r.BuchDatum = ReadDateTimeEx(f[15]);
+    return r;
+}
+
+TFUELLUNG202 TDFlaEvent::SelectFUELLUNG202(std::int32_t SKey)
+{
+    CreateSelectFuellung2O2(FSQL->SQL());
+    FSQL->SQL() << QStringLiteral("where ID = ") + Num(SKey);
+    return SelectOne(*FSQL, &GetFuellung202SQL);
+}
+
+std::int32_t TDFlaEvent::InsertFUELLUNG202(const TFUELLUNG202& Satz, std::int32_t _TZID)
+{
+    TQueryX& q = *FSQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("FUELLUNG202"));
+    q.AddLong(QStringLiteral("ID"), Satz.ID);
+    q.AddStr(QStringLiteral("AblaufTimStamp"), Satz.AblaufTimStamp);
+    q.AddLong(QStringLiteral("Stueckzahl"), Satz.Stueckzahl);
+    q.AddStr(QStringLiteral("Gasart"), Satz.Gasart);
+    q.AddNum(QStringLiteral("BehGroesse"), Satz.BehGroesse);
+    q.AddStr(QStringLiteral("BehKlasse"), Satz.BehKlasse);
+    q.AddStr(QStringLiteral("BehType"), Satz.BehType);
+    q.AddDate(QStringLiteral("FuellDatum"), Satz.FuellDatum);
+    q.AddStr(QStringLiteral("ChargenNummer"), Satz.ChargenNummer);
+    q.AddStr(QStringLiteral("Teilbestand"), Satz.Teilbestand);
+    q.AddStr(QStringLiteral("Fueller"), Satz.Fueller);
+    q.AddNum(QStringLiteral("Fuellmenge"), Satz.Fuellmenge);
+    q.AddStr(QStringLiteral("MEFuellmenge"), Satz.MEFuellmenge);
+    q.AddLong(QStringLiteral("Stelle"), Satz.Stelle);
+    q.AddLong(QStringLiteral("Werk"), Satz.Werk);
+    q.AddDateTimeEx(QStringLiteral("BuchDatum"), Satz.BuchDatum, _TZID, msWithMilliSeconds);
+    return q.ExecInsert(QUERY_ID, QStringLiteral("ID"));
+}
+
+bool TDFlaEvent::UpdateFUELLUNG202(const TFUELLUNG202& Backup, const TFUELLUNG202& EdSatz, std::int32_t _TZID)
+{
+    TQueryX& q = *FSQL;
+    q.ClearAdd();
+    q.SetTableName(QStringLiteral("FUELLUNG202"));
+    q.AddHistStr0(QStringLiteral("AblaufTimStamp"), EdSatz.AblaufTimStamp, Backup.AblaufTimStamp);
+    q.AddHistLong0(QStringLiteral("Stueckzahl"), EdSatz.Stueckzahl, Backup.Stueckzahl);
+    q.AddHistStr0(QStringLiteral("Gasart"), EdSatz.Gasart, Backup.Gasart);
+    q.AddHistNum0(QStringLiteral("BehGroesse"), EdSatz.BehGroesse, Backup.BehGroesse);
+    q.AddHistStr0(QStringLiteral("BehKlasse"), EdSatz.BehKlasse, Backup.BehKlasse);
+    q.AddHistStr0(QStringLiteral("BehType"), EdSatz.BehType, Backup.BehType);
+    q.AddHistDate0(QStringLiteral("FuellDatum"), EdSatz.FuellDatum, Backup.FuellDatum);
+    q.AddHistStr0(QStringLiteral("ChargenNummer"), EdSatz.ChargenNummer, Backup.ChargenNummer);
+    q.AddHistStr0(QStringLiteral("Teilbestand"), EdSatz.Teilbestand, Backup.Teilbestand);
+    q.AddHistStr0(QStringLiteral("Fueller"), EdSatz.Fueller, Backup.Fueller);
+    q.AddHistNum0(QStringLiteral("Fuellmenge"), EdSatz.Fuellmenge, Backup.Fuellmenge);
+    q.AddHistStr0(QStringLiteral("MEFuellmenge"), EdSatz.MEFuellmenge, Backup.MEFuellmenge);
+    q.AddHistLong0(QStringLiteral("Stelle"), EdSatz.Stelle, Backup.Stelle);
+    q.AddHistLong0(QStringLiteral("Werk"), EdSatz.Werk, Backup.Werk);
+    q.AddHistDateTimeEx0(QStringLiteral("BuchDatum"), EdSatz.BuchDatum, Backup.BuchDatum, _TZID, msWithMilliSeconds);
+    q.SetWhereClause(QStringLiteral("where ID = ") + Num(Backup.ID));
+    return ExecUpdateWithHistory(q, false);
+}
+
+void TDFlaEvent::DeleteFUELLUNG202(std::int32_t ID)
+{
+    DeleteWithHistory(QStringLiteral("FUELLUNG202"), QStringLiteral("where ID = ") + Num(ID), Num(ID));
+}
+
+TFUELLUNG202 TDFlaEvent::SeekFUELLUNG202(const QString& ABTS, const QString& XBehTyp, std::int32_t Stelle)
+{
+    TQueryX& q = *FSQL;
+    q.SQL() = QStringList{QStringLiteral("select ID from FUELLUNG202"),
+                          QStringLiteral("where AblaufTimStamp = ") + SQLText(q, ABTS),
+                          QStringLiteral("and BehType = ") + SQLText(q, XBehTyp), QStringLiteral("and Stelle = ") + Num(Stelle)};
+    const std::int32_t id = ReadFirst<std::int32_t>(q, 0, [](const TField& f) { return f.AsInteger(); });
+    if (id != 0)
+        return SelectFUELLUNG202(id);
+    TFUELLUNG202 none;
+    none.Init();
+    return none;
 }

@@ -119,6 +119,22 @@ public:
     static TFUELLUNG FuellWarteschlangeToFuellReco(const TFuellWarteSchlange& _fws, const TFlaEvent& _Event,
                                                    const TBEHAELTER& _Beh);
 
+    // FUELLUNGABLAUF and FUELLUNG202 -----------------------------------------------------------------
+    static void CreateSelectFuellungAblauf(QStringList& _SQL);
+    static TFUELLUNGABLAUF GetFuellungAblaufSQL(const TQueryX& _xSQL);
+    TFUELLUNGABLAUF SelectFUELLUNGABLAUF(const QString& ALTS, std::int32_t Werk, std::int32_t Stelle, std::int32_t Folge);
+    TArrayFuellungAblauf SelectAblaufFromFuellung(const QString& _ALTS, std::int32_t _Werk, std::int32_t _Stelle);
+    static void InsertFUELLUNGABLAUF(TQueryX& _SQL, const TFUELLUNGABLAUF& Satz, std::int32_t _TZID);
+    // Writes the changed columns (0 and empty as null), without change history.
+    bool UpdateFUELLUNGABLAUF(const TFUELLUNGABLAUF& Backup, const TFUELLUNGABLAUF& EdSatz, std::int32_t _TZID);
+    static void CreateSelectFuellung2O2(QStringList& SQL);
+    static TFUELLUNG202 GetFuellung202SQL(const TQueryX& _qSQL);
+    TFUELLUNG202 SelectFUELLUNG202(std::int32_t SKey);
+    std::int32_t InsertFUELLUNG202(const TFUELLUNG202& Satz, std::int32_t _TZID);
+    bool UpdateFUELLUNG202(const TFUELLUNG202& Backup, const TFUELLUNG202& EdSatz, std::int32_t _TZID);
+    void DeleteFUELLUNG202(std::int32_t ID);
+    TFUELLUNG202 SeekFUELLUNG202(const QString& ABTS, const QString& XBehTyp, std::int32_t Stelle);
+
     // CO2FUELL ---------------------------------------------------------------------------------
     static void CreateCO2FuellFieldsOnly(const QString& _PreStr, QStringList& _SQL, const QString& _FP);
     static void CreateSelectCO2FUELL(QStringList& SQL);

@@ -1,5 +1,4 @@
-#include "caches/cache_einheiten.h"
-#include "caches/tab_change_ctrl.h"
+#include "fla_event_fixture.h"
 #include "schema_database_fixture.h"
 #include "storage/dm_fla_event.h"
 
@@ -13,22 +12,17 @@ class FlaEventRetestTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
     {
-        FDatabase = OpenSchemaDatabase(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
-        FEinheiten = std::make_unique<TDCacheEinheiten>(DB(), FRegistry);
-        FEvents = std::make_unique<TDFlaEvent>(DB(), FEinheiten.get());
+        if (!F.Open(OpenSchemaDatabase(GetParam())) && !F.Database->SkipReason().isEmpty())
+            GTEST_SKIP() << F.Database->SkipReason().toStdString();
+        ASSERT_TRUE(F.Database->Ready()) << F.Database->Error().toStdString();
+        FEvents = F.Events.get();
     }
 
-    TDDBBase& DB() const { return FDatabase->DBBase(); }
+    TDDBBase& DB() const { return F.Database->DBBase(); }
     QString Value(const QString& SQL) const { return SelectColumn(DB(), SQL).value(0); }
 
-    std::unique_ptr<TTestDatabase> FDatabase;
-    TTabChangeRegistry FRegistry;
-    std::unique_ptr<TDCacheEinheiten> FEinheiten;
-    std::unique_ptr<TDFlaEvent> FEvents;
+    TFlaEventDatabase F;
+    TDFlaEvent* FEvents = nullptr;
 };
 
 TDateTimeEx At(int H, int M, int S, int MS)
@@ -110,6 +104,55 @@ TEST_P(FlaEventRetestTest, RetestAndRestampingRows)
     EXPECT_EQ(QString(u.us_VorNummer.Nummer), QStringLiteral("4711"));
     EXPECT_EQ(QString(u.us_NeuNummer.Nummer), QStringLiteral("4712"));
     EXPECT_EQ(QString(u.us_VorNummer.CCode), QStringLiteral("DE"));
+}
+
+TEST_P(FlaEventRetestTest, FillingRunAndCountFillingRows)
+{
+    TQueryX q(DB());
+    for (int folge = 2; folge >= 1; --folge) {
+        TFUELLUNGABLAUF a;
+        a.Init();
+        a.Werk = 1;
+        a.Stelle = 4;
+        a.AblaufTimeStamp = QStringLiteral("20261217100000");
+        a.Fuellfolge = folge;
+        a.Istgewicht = 10 + folge;
+        a.StartZeit = At(10, folge, 0, 500);
+        TDFlaEvent::InsertFUELLUNGABLAUF(q, a, 0);
+    }
+    const TArrayFuellungAblauf run = FEvents->SelectAblaufFromFuellung(QStringLiteral("20261217100000"), 1, 4);
+    ASSERT_EQ(run.Items.size(), 2u);
+    EXPECT_EQ(run.Items[0].Fuellfolge, 1);
+    EXPECT_EQ(run.Items[0].StartZeit.GetTZO(), 60);
+    const TFUELLUNGABLAUF second = FEvents->SelectFUELLUNGABLAUF(QStringLiteral("20261217100000"), 1, 4, 2);
+    EXPECT_DOUBLE_EQ(second.Istgewicht, 12);
+    EXPECT_FALSE(FEvents->UpdateFUELLUNGABLAUF(second, second, 0));
+    TFUELLUNGABLAUF changed = second;
+    changed.Qualitaet = QStringLiteral("OK");
+    EXPECT_TRUE(FEvents->UpdateFUELLUNGABLAUF(second, changed, 0));
+    EXPECT_EQ(QString(FEvents->SelectFUELLUNGABLAUF(QStringLiteral("20261217100000"), 1, 4, 2).Qualitaet),
+              QStringLiteral("OK"));
+
+    TFUELLUNG202 c;
+    c.Init();
+    c.AblaufTimStamp = QStringLiteral("20261217110000");
+    c.Stueckzahl = 12;
+    c.BehType = QStringLiteral("T'50");
+    c.Stelle = 2;
+    c.FuellDatum = EncodeDate(2026, 12, 17);
+    c.BuchDatum = At(11, 0, 0, 0);
+    const std::int32_t id = FEvents->InsertFUELLUNG202(c, 0);
+    ASSERT_GT(id, 0);
+    const TFUELLUNG202 found = FEvents->SeekFUELLUNG202(QStringLiteral("20261217110000"), QStringLiteral("T'50"), 2);
+    EXPECT_EQ(found.ID, id);
+    EXPECT_EQ(found.Stueckzahl, 12);
+    EXPECT_EQ(FEvents->SeekFUELLUNG202(QStringLiteral("20261217110000"), QStringLiteral("T'50"), 3).ID, 0);
+    TFUELLUNG202 more = found;
+    more.Stueckzahl = 13;
+    EXPECT_TRUE(FEvents->UpdateFUELLUNG202(found, more, 0));
+    EXPECT_EQ(FEvents->SelectFUELLUNG202(id).Stueckzahl, 13);
+    FEvents->DeleteFUELLUNG202(id);
+    EXPECT_EQ(FEvents->SelectFUELLUNG202(id).ID, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FlaEventRetestTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),

@@ -23,18 +23,15 @@ class FlaEventTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
     {
-        FDatabase = OpenSchemaDatabase(GetParam());
-        if (!FDatabase->SkipReason().isEmpty())
-            GTEST_SKIP() << FDatabase->SkipReason().toStdString();
-        ASSERT_TRUE(FDatabase->Ready()) << FDatabase->Error().toStdString();
-        FRegistry.SetGlobalLoadKey(QStringLiteral("DE"));
-        FEinheiten = std::make_unique<TDCacheEinheiten>(DB(), FRegistry);
-        FEvents = std::make_unique<TDFlaEvent>(DB(), FEinheiten.get());
+        if (!F.Open(OpenSchemaDatabase(GetParam())) && !F.Database->SkipReason().isEmpty())
+            GTEST_SKIP() << F.Database->SkipReason().toStdString();
+        ASSERT_TRUE(F.Database->Ready()) << F.Database->Error().toStdString();
+        FEvents = F.Events.get();
         FEvents->SetClock([] { return kNowUTC; });
         FQuery = std::make_unique<TQueryX>(DB());
     }
 
-    TDDBBase& DB() const { return FDatabase->DBBase(); }
+    TDDBBase& DB() const { return F.Database->DBBase(); }
 
     // An event written at once (with the effects the kind's triggers leave to the program).
     std::int32_t AddEvent(std::int32_t FlaID, const QString& Kind, std::int32_t Num, TDateTime LocalUTC,
@@ -54,10 +51,8 @@ protected:
         return v.isEmpty() ? QStringLiteral("<none>") : v.first();
     }
 
-    std::unique_ptr<TTestDatabase> FDatabase;
-    TTabChangeRegistry FRegistry;
-    std::unique_ptr<TDCacheEinheiten> FEinheiten;
-    std::unique_ptr<TDFlaEvent> FEvents;
+    TFlaEventDatabase F;
+    TDFlaEvent* FEvents = nullptr;
     std::unique_ptr<TQueryX> FQuery;
 };
 

@@ -1,14 +1,18 @@
 #ifndef MODEL_TESTS_FLA_EVENT_FIXTURE_H
 #define MODEL_TESTS_FLA_EVENT_FIXTURE_H
 
+#include "caches/cache_einheiten.h"
+#include "caches/tab_change_ctrl.h"
 #include "date_time.h"
 #include "date_time_ex.h"
 #include "query_x.h"
 #include "records/records_event.h"
 #include "storage/dm_fla_event.h"
 #include "storage/fla_event_triggers.h"
+#include "test_database.h"
 
 #include <cstdint>
+#include <memory>
 
 // Rows of events and fillings as the event booking writes them, for tests and benchmarks.
 
@@ -103,5 +107,25 @@ inline std::int32_t BookFilling(TQueryX& q, std::int32_t FlaID, const TDateTimeE
     }
     return q.FlushBuffer(QStringLiteral("@FLAEVENT_ID"));
 }
+
+// The event module on a fresh database of the kind with the whole current schema.
+struct TFlaEventDatabase {
+    std::unique_ptr<TTestDatabase> Database;
+    TTabChangeRegistry Registry;
+    std::unique_ptr<TDCacheEinheiten> Einheiten;
+    std::unique_ptr<TDFlaEvent> Events;
+
+    // False when the kind cannot be had here (SkipReason) or the database failed (Error).
+    bool Open(std::unique_ptr<TTestDatabase> Db)
+    {
+        Database = std::move(Db);
+        if (!Database->Ready())
+            return false;
+        Registry.SetGlobalLoadKey(QStringLiteral("DE"));
+        Einheiten = std::make_unique<TDCacheEinheiten>(Database->DBBase(), Registry);
+        Events = std::make_unique<TDFlaEvent>(Database->DBBase(), Einheiten.get());
+        return true;
+    }
+};
 
 #endif
