@@ -414,6 +414,33 @@ TEST_P(FlaEventTest, BatchLabelCountsFollowTheLatestFilling)
     EXPECT_TRUE(list.isEmpty());
 }
 
+TEST_P(FlaEventTest, BarcodeAssignmentsAndInvalidFillingsList)
+{
+    const std::int32_t self = AddEvent(300, QStringLiteral("6"), 0, HoursBefore(3));
+    ExecSQL(DB(), QStringLiteral("insert into BCZuordnung (EVENTID, ALTBID, NEUBID) values (%1, 'TMP''1', 'TMP''1')").arg(self));
+    EXPECT_EQ(FEvents->SelectTempTagReplacedBy(QStringLiteral("TMP'1")), QString());
+    EXPECT_EQ(FEvents->LadeLastBCAssignmentEvent(300).feEVENTID, 0);  // the identifier did not change
+    const std::int32_t real = AddEvent(300, QStringLiteral("6"), 0, HoursBefore(2));
+    ExecSQL(DB(), QStringLiteral("insert into BCZuordnung (EVENTID, ALTBID, NEUBID) values (%1, 'TMP''1', 'BID300')").arg(real));
+    EXPECT_EQ(FEvents->SelectTempTagReplacedBy(QStringLiteral("TMP'1")), QStringLiteral("BID300"));
+    EXPECT_EQ(FEvents->LadeLastBCAssignmentEvent(300).feEVENTID, real);
+
+    // Fillings of mode "F" of a plant in a period, with the identifier valid before each filling.
+    const TDateTimeEx when = EventTime(EncodeDateTime(2026, 12, 10, 8, 0, 0, 0), 60);
+    BookFilling(*FQuery, 301, when, MakeFilling(301, when));
+    BookFilling(*FQuery, 302, when, MakeFilling(302, when));
+    ExecSQL(DB(), QStringLiteral("insert into Artikelhist (ah_flaid, ah_BidNr, ah_GueltigAB) values (301, 'B301', '%1')")
+                      .arg(QStringLiteral("2026-12-01 00:00:00")));
+    TFillingBIDArray list;
+    FEvents->LoadInvalidFillings(1, EncodeDate(2026, 12, 9), EncodeDate(2026, 12, 11), list);
+    ASSERT_EQ(list.size(), 2);
+    QStringList bids{list[0].BIDNr, list[1].BIDNr};
+    bids.sort();
+    EXPECT_EQ(bids, (QStringList{QString(), QStringLiteral("B301")}));
+    FEvents->LoadInvalidFillings(1, EncodeDate(2026, 12, 11), EncodeDate(2026, 12, 12), list);
+    EXPECT_TRUE(list.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FlaEventTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
                          [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
                              return TestDBKindName(Info.param).toStdString();
