@@ -11,6 +11,7 @@
 #include "schema_ddl.h"
 #include "schema_tables.h"
 #include "sql_dialect.h"
+#include "storage/fla_event_triggers.h"
 #include "time_zone_table.h"
 
 #include <QRegularExpression>
@@ -407,6 +408,7 @@ QStringList CreateDatabaseScript(TSQLType Kind)
     script << zones->CreateFunctionsSQL({});
     script << CreateProgramFunctionsSQL(Kind)->CreateSQL();
     script << CreateViewsSQL(Kind);
+    script << FlaEventTriggersSQL(Kind);
     return script;
 }
 
@@ -474,6 +476,8 @@ void CreateDatabase(TDDBBase& DB, const TCreateDatabaseOptions& Options)
     for (const QString& sql : CreateProgramFunctionsSQL(DB.DBType())->CreateSQL())
         Run(q, sql);
     for (const QString& sql : CreateViewsSQL(DB.DBType()))
+        Run(q, sql);
+    for (const QString& sql : FlaEventTriggersSQL(DB.DBType()))
         Run(q, sql);
     WriteFirstRows(DB, Options);
     ToErrorLog(u"New database created at schema version %1"_s.arg(NewestSchemaVersion), LOG_INFO);

@@ -1,0 +1,218 @@
+#ifndef MODEL_STORAGE_DM_FLA_EVENT_H
+#define MODEL_STORAGE_DM_FLA_EVENT_H
+
+#include "date_time.h"
+#include "date_time_ex.h"
+#include "int_list.h"
+#include "records/records_event.h"
+#include "records/records_identity.h"
+#include "records/records_retest.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TDDBBase;
+class TDCacheEinheiten;
+class TQueryX;
+
+// One filling of the invalid-fillings list: the identifier of the cylinder's article at the
+// filling date (empty when there was none) and the filling row.
+struct TFillingBID {
+    QString BIDNr;
+    TFUELLUNG Filling;
+};
+using TFillingBIDArray = QList<TFillingBID>;
+
+// The cylinders of one material and expiry date in a filling batch.
+struct TBatchLabelMaterialCount {
+    QString Gasart;   // 9
+    QString BehKla;   // 4
+    QString BehTyp;   // 9
+    std::int32_t Count = 0;
+    TDateTimeEx ExpDate;
+    TDateTimeEx FillDate;
+    TDateTimeEx ProdDate;
+    void Init() { *this = TBatchLabelMaterialCount(); }
+};
+using TBatchLabelMaterialCountList = QList<TBatchLabelMaterialCount>;
+
+// The one module that reads and writes the event head table FLAEVENT and the filling
+// detail tables. Every operation that takes no query object runs on qSQL; database errors
+// reach the caller. Calls on one instance must not overlap.
+class TDFlaEvent {
+public:
+    // Einheiten: the units-of-measure cache (needed to turn CO2 fillings into filling rows).
+    TDFlaEvent(TDDBBase& DBBase, TDCacheEinheiten* Einheiten);
+    ~TDFlaEvent();
+    TDFlaEvent(const TDFlaEvent&) = delete;
+    TDFlaEvent& operator=(const TDFlaEvent&) = delete;
+
+    TQueryX& qSQL() const { return *FSQL; }
+    // The clock of the filling permission (UTC); the system clock by default.
+    void SetClock(std::function<TDateTime()> Clock) { FClock = std::move(Clock); }
+
+    // Head rows ----------------------------------------------------------------------------
+    // The FLAEVENT field list (23 columns with the twins) with alias _Praefix and the column
+    // _AnSapField ("AnSAP" when empty) in place of AnSAP; appended to _SQL.
+    static void CreateFLAEVENT_FO_SF(const QString& _PreStr, QStringList& _SQL, const QString& _AnSapField,
+                                     const QString& _Praefix);
+    static void CreateFLAEVENTFieldsOnly(const QString& PreStr, QStringList& SQL, const QString& _Praefix);
+    // Reads a head row from column Pos and advances Pos past the 23 columns.
+    static TFlaEvent GetFlaEvent(const TQueryX& xSQL, int& Pos, bool _TruncMilliSeconds);
+    static TFlaEvent GetFlaEvent(const TQueryX& xSQL, bool _TruncMilliSeconds);
+    TFlaEvent SelectFLAEVENT(std::int32_t _EVID);
+    TFlaEvent SelectFlaEventPoolNummer(std::int32_t _FlaID, std::int32_t _PoolNummer);
+    // Writes the changed columns with change history; see the source for the booking date.
+    bool UpdateFLAEVENT(const TFlaEvent& Backup, const TFlaEvent& EdSatz, bool AutoDatum, bool IsNeu,
+                        std::int32_t _TZID);
+    static bool UpdateFLAEVENTQuery(TQueryX& xSQL, const TFlaEvent& Backup, const TFlaEvent& EdSatz, bool AutoDatum,
+                                    bool IsNeu, std::int32_t _TZID);
+
+    // Last-event queries (the initialised record when nothing matches) ---------------------
+    TFlaEvent LadeLastEvent(std::int32_t FLAID);
+    TFlaEvent LadeLastEventFromEventArt(std::int32_t _FlaID, const QString& _EventArt, std::int32_t _MaxEvID,
+                                        bool _TruncMiliseconds);
+    // _EvSub -1 ignores the event number; _Plant 0 any plant; _MaxEvID 0 no key limit.
+    TFlaEvent LadeLastEventFromEventArtAndPlant(std::int32_t _FlaID, const QString& _EventArt, std::int32_t _Plant,
+                                                std::int32_t _MaxEvID, std::int32_t _EvSub);
+    TFlaEvent LadeLastEventFromEventArten(std::int32_t _FlaID, const QStringList& _EventArt);
+    TFlaEvent LadeLastBCAssignmentEvent(std::int32_t _FlaID);
+    TFlaEvent LadeLetzteVivureve(std::int32_t _FlaID);
+    // Per cylinder its last event (of the kind when one is given), sorted by cylinder key.
+    TArrayFlaEvent LadeLastEventByFlaIDs(const TIntList& _FlaIDs, const QString& _EventArt);
+
+    // History questions ----------------------------------------------------------------------
+    QString LadeEndeGrund(std::int32_t FLAID);
+    bool RetestEventExists(std::int32_t _FlaID, std::int32_t _Location, const TDateTimeEx& _Date);
+    // Full at RefDat: the newest filling, exit or return up to RefDat is a filling, or a
+    // return with the full mark.
+    bool BehIstGefuellt(std::int32_t FlaID, TDateTime RefDat);
+    bool BehIstImWerk(std::int32_t FlaID, TDateTime RefDat);
+    bool BehHatEineFuellung(std::int32_t FlaID);
+    std::int32_t SelectMaxFlaEventID(TDateTime _MaxDatum);
+
+    // FUELLUNG ---------------------------------------------------------------------------------
+    static void CreateFuellungFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectFuellung(QStringList& SQL);
+    static TFUELLUNG GetFuellungSQL(const TQueryX& _qSQL, int& Pos);
+    static TFUELLUNG GetFuellungSQL(const TQueryX& _qSQL);
+    TFUELLUNG SelectFUELLUNG(std::int32_t SKey);
+    // Adds the insert of a filling to _SQL (usually the batch of its event): EVID and FLAID
+    // take "@FLAEVENT_ID" and "@BEHAELTER_ID" when they are 0.
+    static void InsertFUELLUNGQuery(TQueryX& _SQL, const TFUELLUNG& Satz, std::int32_t _TZID);
+    bool UpdateFUELLUNG(const TFUELLUNG& Backup, const TFUELLUNG& EdSatz, bool _WithHistory, std::int32_t _TZID);
+    static bool UpdateFUELLUNGQuery(TQueryX& _qSQL, const TFUELLUNG& Backup, const TFUELLUNG& EdSatz,
+                                    bool _WithHistory, std::int32_t _TZID);
+    // The filling of the cylinder with gas, class, type and mode within one second of the date.
+    TFUELLUNG SeekFuellung(std::int32_t _FlaID, const QString& _GasArt, const QString& _BehKla,
+                           const QString& _BehTyp, const TDateTimeEx& _FuellDatum, const QString& _ModusKZ);
+    // The unreleased fillings of a batch as tab-separated lines (kinds "7" and "F"; any
+    // other kind gives an empty list and runs nothing).
+    void SucheFuellungenZuChargennr(const QString& x_eventart, const QString& charge, const QString& ablauf,
+                                    QStringList& Liste);
+    void LoadInvalidFillings(std::int32_t _Location, TDateTime _From, TDateTime _Until, TFillingBIDArray& _List);
+    static TFUELLUNG FuellWarteschlangeToFuellReco(const TFuellWarteSchlange& _fws, const TFlaEvent& _Event,
+                                                   const TBEHAELTER& _Beh);
+
+    // FUELLUNGABLAUF and FUELLUNG202 -----------------------------------------------------------------
+    static void CreateSelectFuellungAblauf(QStringList& _SQL);
+    static TFUELLUNGABLAUF GetFuellungAblaufSQL(const TQueryX& _xSQL);
+    TFUELLUNGABLAUF SelectFUELLUNGABLAUF(const QString& ALTS, std::int32_t Werk, std::int32_t Stelle, std::int32_t Folge);
+    TArrayFuellungAblauf SelectAblaufFromFuellung(const QString& _ALTS, std::int32_t _Werk, std::int32_t _Stelle);
+    static void InsertFUELLUNGABLAUF(TQueryX& _SQL, const TFUELLUNGABLAUF& Satz, std::int32_t _TZID);
+    // Writes the changed columns (0 and empty as null), without change history.
+    bool UpdateFUELLUNGABLAUF(const TFUELLUNGABLAUF& Backup, const TFUELLUNGABLAUF& EdSatz, std::int32_t _TZID);
+    static void CreateSelectFuellung2O2(QStringList& SQL);
+    static TFUELLUNG202 GetFuellung202SQL(const TQueryX& _qSQL);
+    TFUELLUNG202 SelectFUELLUNG202(std::int32_t SKey);
+    std::int32_t InsertFUELLUNG202(const TFUELLUNG202& Satz, std::int32_t _TZID);
+    bool UpdateFUELLUNG202(const TFUELLUNG202& Backup, const TFUELLUNG202& EdSatz, std::int32_t _TZID);
+    void DeleteFUELLUNG202(std::int32_t ID);
+    TFUELLUNG202 SeekFUELLUNG202(const QString& ABTS, const QString& XBehTyp, std::int32_t Stelle);
+
+    // CO2FUELL ---------------------------------------------------------------------------------
+    static void CreateCO2FuellFieldsOnly(const QString& _PreStr, QStringList& _SQL, const QString& _FP);
+    static void CreateSelectCO2FUELL(QStringList& SQL);
+    static TCO2FUELL GetCO2FuellSQL(const TQueryX& _qSQL, int& _px);
+    TCO2FUELL SelectCO2FUELL(std::int32_t EVID);
+    bool UpdateCO2FUELL(const TCO2FUELL& Backup, const TCO2FUELL& EdSatz, std::int32_t _TZID);
+    TFUELLUNG ConvertCO2FuellToFuellung(const TCO2FUELL& _CO2) const;
+
+    // Filling permission and last fillings ------------------------------------------------------
+    // True when the cylinder's last counting filling lies at least the duration back;
+    // _EventSatz receives that filling (initialised when there is none).
+    bool FillingAllowed(std::int32_t _FlaID, double _FillingDurationHours, bool _AbFrageAufBuchdatum,
+                        TFlaEvent& _EventSatz, bool _DoDateRestriction);
+    bool DefaultFillingAllowed(std::int32_t _FlaID);
+    // _EvNums: event numbers; an empty list admits every number of valid fillings.
+    bool GetLastFillingRecord(std::int32_t _flaid, TFUELLUNG& BSatz, TFlaEvent& EvReco, bool _WithPreFill,
+                              const TIntList& _EvNums, double _MaxHoursSinceEvent, std::int32_t _MaxEvID);
+    std::int32_t GetLetzteFuellungIDEvArt(std::int32_t FlaID, QString& _EvArt, bool AuchFehlFuellung,
+                                          bool AuchVollBuendelZusammenbau);
+    std::int32_t GetEventIDLetzteFuellung(std::int32_t FlaID);
+    QString GetLetzteChargenNummer(std::int32_t FlaID);
+    double LadeFuellGewicht(std::int32_t feEVENTID, const QString& feEVENTART);
+    TFUELLUNG SelectLastFuellung(std::int32_t _FlaID);
+
+    // Batch labels and filling lookups -----------------------------------------------------------
+    void LoadBatchLabelCount(const QString& _BatchNo, std::int32_t _Plant, const QString& _GasCode,
+                             const QString& _AblaufTimeStamp, TBatchLabelMaterialCountList& _Liste);
+    void LoadBatchLabelCountFromPreFill(std::int32_t _FwsID, TBatchLabelMaterialCountList& _Liste);
+    void SucheFuellungenZuProcOrderNo(const QString& _ProcOrderNo, TArrayFuellung& _list);
+    QString SelectTempTagReplacedBy(const QString& XBID);
+
+    // Retest detail tables -------------------------------------------------------------------------
+    static void CreateSelectUltrasonicRetest(QStringList& SQL);
+    static TUltrasonicRetest GetUltrasonicRetestSQL(const TQueryX& q);
+    TUltrasonicRetest SelectUltrasonicRetest(std::int32_t ID);
+    // The new key; 0 inside a collected batch (the key is then in the batch's variable).
+    static std::int32_t InsertUltrasonicRetest(TQueryX& q, const TUltrasonicRetest& Satz, std::int32_t _TZID);
+    bool UpdateUltrasonicRetest(const TUltrasonicRetest& Backup, const TUltrasonicRetest& EdSatz, std::int32_t _TZID);
+    void DeleteUltrasonicRetest(std::int32_t ID);
+    static void CreateSelectVisualRetest(QStringList& SQL);
+    static TVisualRetest GetVisualRetestSQL(const TQueryX& q);
+    TVisualRetest SelectVisualRetest(std::int32_t ID);
+    static std::int32_t InsertVisualRetest(TQueryX& q, const TVisualRetest& Satz, std::int32_t _TZID);
+    bool UpdateVisualRetest(const TVisualRetest& Backup, const TVisualRetest& EdSatz, std::int32_t _TZID);
+    void DeleteVisualRetest(std::int32_t ID);
+    static void CreateSelectGenericRetest(QStringList& SQL);
+    static TGenericRetest GetGenericRetestSQL(const TQueryX& q);
+    TGenericRetest SelectGenericRetest(std::int32_t ID);
+    static std::int32_t InsertGenericRetest(TQueryX& q, const TGenericRetest& Satz, std::int32_t _TZID);
+    bool UpdateGenericRetest(const TGenericRetest& Backup, const TGenericRetest& EdSatz, std::int32_t _TZID);
+    void DeleteGenericRetest(std::int32_t ID);
+
+    static void CreatePruefungFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectPruefung(QStringList& SQL);
+    static TPRUEFUNG GetPruefungSQL(const TQueryX& q, int& Pos);
+    TPRUEFUNG SelectPRUEFUNG(std::int32_t EVENTID);
+    TPruefAblaufSatz SelectPruefAblaufSatz(std::int32_t EVENTID);
+    static void CreateSelectPruefAblaufSatz(const QString& PreStr, QStringList& SQL);
+    // The 21 columns of CreateSelectPruefAblaufSatz; Pos advances by 24 (with the twins).
+    static TPruefAblaufSatz GetPruefAblaufSatzSQL(const TQueryX& q, int& Pos);
+    static void CreateSelectUMSTANZ(QStringList& SQL);
+    static TUmstanzSatz GetUMSTANZSQL(const TQueryX& q);
+    TUmstanzSatz SelectUMSTANZ(std::int32_t BUCHID);
+
+private:
+    // Deletes the rows of Table that Where selects, with change history, in one transaction.
+    void DeleteWithHistory(const QString& Table, const QString& Where, const QString& Key);
+    // Opens qSQL on its statement, reads the first row as a head row and closes.
+    TFlaEvent OpenFirstEvent(bool _TruncMilliSeconds);
+    TDateTime NowUTC() const;
+
+    std::unique_ptr<TQueryX> FSQL;
+    TDCacheEinheiten* FEinheiten = nullptr;
+    std::function<TDateTime()> FClock;
+};
+
+// Event-number lists of the last-filling lookup from text ("2,4"): every piece must be a
+// whole number; anything else raises EConvertError (the text never reaches SQL).
+TIntList EventNumberList(const QString& _EvNums);
+
+#endif
