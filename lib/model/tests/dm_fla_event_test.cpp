@@ -100,7 +100,7 @@ TEST_P(FlaEventTest, FillingBookingRoundTripsWithItsDetailRow)
     EXPECT_EQ(back.ProductionDate.GetTZO(), 60);
 
     // The status row of the booking and the time the event stamped on it.
-    EXPECT_EQ(Value(QStringLiteral("select LastWerk from BehStatus where FLAID = 41")), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("select OrtKunde from BehStatus where FLAID = 41")), QStringLiteral("1"));
     EXPECT_EQ(Value(QStringLiteral("select LztEvent_TZO from BehStatus where FLAID = 41")), QStringLiteral("60"));
 
     // The lookups of the last filling find it.

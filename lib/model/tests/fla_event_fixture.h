@@ -98,7 +98,7 @@ inline std::int32_t BookFilling(TQueryX& q, std::int32_t FlaID, const TDateTimeE
         q.ClearAdd();
         q.SetTableName(QStringLiteral("BehStatus"));
         q.AddLongZ(QStringLiteral("BehImWerk"), 1);
-        q.AddLong(QStringLiteral("LastWerk"), Filling.Werk);
+        q.AddLong(QStringLiteral("OrtKunde"), Filling.Werk);
         q.SetWhereClause(QStringLiteral("where FLAID = ") + QString::number(FlaID));
         q.ExecUpdate();
     } catch (...) {
