@@ -1,6 +1,10 @@
 #include "dm_behaelter.h"
 
+#include "caches/cache_beh_test.h"
+#include "caches/cache_gas_code.h"
 #include "caches/dm_dienste.h"
+#include "dm_para.h"
+#include "exceptions.h"
 #include "caches/tab_change_ctrl.h"
 #include "conversions.h"
 #include "db_base.h"
@@ -12,6 +16,7 @@
 #include "settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
@@ -1807,4 +1812,62 @@ void TDBehaelter::UpdateBlockVal(const TBlockVal& Backup, const TBlockVal& EdSat
     q.SetStoreHistory(false);
     VABlockVal.clear();
     VBlockValTabCh->SetChange();
+}
+
+template <typename T>
+T& TDBehaelter::Needed(T* Module, const char* Operation, const char* Name) const
+{
+    if (!Module)
+        throw Exception(u"TDBehaelter."_s + QLatin1StringView(Operation) + u": "_s + QLatin1StringView(Name)
+                        + u" is nil"_s);
+    return *Module;
+}
+
+QString TDBehaelter::GetCylinderKey(const TBEHAELTER& _Beh, bool _OnlyDBCyls)
+{
+    if (_OnlyDBCyls && _Beh.b_FLAID == 0)
+        return QString();
+    TDMDienste& dienste = Needed(FDienste, "GetCylinderKey", "DMDienste");
+    const TBEHTEST spec = Needed(FCacheBehTest, "GetCylinderKey", "DCacheBehTest")
+                              .SelectBEHTestCache(_Beh.b_GASPRA.Content(), _Beh.b_BEHKLA.Content(),
+                                                  _Beh.b_BEHTYP.Content());
+    if (spec.Erfassung.Content().startsWith(u'E'))
+        return TDMDienste::EigenKeyToStr(TDMDienste::KopfToNum(_Beh), false);
+    return dienste.HerstKeyToStrUser(TDMDienste::KopfToHNR(_Beh), false);
+}
+
+double TDBehaelter::CalcGewichtBeh(const TBEHAELTER& Beh, bool Voll)
+{
+    const TGasart gas = Needed(FCacheGaspra, "CalcGewichtBeh", "DCacheGaspra").SelectGasPraCache(Beh.b_GASPRA.Content());
+    double w = Beh.b_TARA;
+    if (w == 0) {
+        const QString unit = Beh.b_MEBEHG.Content().trimmed().isEmpty() ? u"01"_s : Beh.b_MEBEHG.Content();
+        const QString key = u"%1-%2"_s.arg(unit.trimmed().toInt(), 2, 10, QChar(u'0'))
+                                .arg(static_cast<qint64>(std::trunc(Beh.b_BEHGR)), 2, 10, QChar(u'0'));
+        if (key == OldSeekStr) {
+            w = LastMittelGew;
+        } else {
+            w = Needed(FPara, "CalcGewichtBeh", "DMPara").GetDouble(u"MANDANT"_s, u"DEFAULT"_s, key, 0);
+            if (w != 0) {
+                LastMittelGew = w;
+                OldSeekStr = key;
+            } else {
+                ToErrorLog(u"Mittleres Gewicht für "_s + key + u" nicht gefunden! MANDANT-DEFAULT"_s);
+            }
+        }
+    }
+    const double cap = FirmenStamm().GetKappenGewicht();
+    if (!Voll)
+        return w + cap;
+    return cap + w + Beh.b_BEHGR * gas.GewichtFaktor;
+}
+
+std::int32_t TDBehaelter::CalcRemainingFillings(const TBEHAELTER& _Beh, const TBEHSTATUS& _Status)
+{
+    const TBEHTEST spec = Needed(FCacheBehTest, "CalcRemainingFillings", "DCacheBehTest")
+                              .SelectBEHTestCache(_Beh.b_GASPRA.Content(), _Beh.b_BEHKLA.Content(),
+                                                  _Beh.b_BEHTYP.Content());
+    if (spec.AllowedFillCount <= 0)
+        return 1;
+    return spec.AllowedFillCount + _Status.AdditionalFillings - _Status.FillCounter;
 }

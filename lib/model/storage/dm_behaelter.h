@@ -17,7 +17,11 @@
 #include <memory>
 #include <optional>
 
+class TDCacheBehTest;
+class TDCacheGaspra;
 class TDDBBase;
+class TDMDienste;
+class TDMPara;
 class TTabChangeCtrl;
 class TTabChangeRegistry;
 
@@ -47,6 +51,13 @@ public:
     TDBehaelter& operator=(const TDBehaelter&) = delete;
 
     TQueryX& qSQL() { return *FqSQL; }
+
+    // The modules the display key and the derived values need, set once after creation.
+    // An operation that needs a module not set raises "TDBehaelter.<operation>: <module> is nil".
+    void SetDienste(TDMDienste* Dienste) { FDienste = Dienste; }
+    void SetCacheBehTest(TDCacheBehTest* CacheBehTest) { FCacheBehTest = CacheBehTest; }
+    void SetCacheGaspra(TDCacheGaspra* CacheGaspra) { FCacheGaspra = CacheGaspra; }
+    void SetPara(TDMPara* Para) { FPara = Para; }
 
     // Column lists and row readers ----------------------------------------------------
     static constexpr int BehaelterColumnCount = 67;
@@ -147,6 +158,10 @@ public:
     // A proposal: one above the greatest identifier of the range. The unique index on
     // BIDNR refuses a second row with the same identifier.
     TString18 NaechsteFreieBID(const QString& _bereich);
+    // The key a cylinder is shown by: the owner key when its test specification registers
+    // cylinders by owner key ("E"), else the manufacturer key. Empty for a record without
+    // id when _OnlyDBCyls is set.
+    QString GetCylinderKey(const TBEHAELTER& _Beh, bool _OnlyDBCyls);
 
     // Bundles and cylinder lists --------------------------------------------------------
     TBEHAELTER SelectBUENDELNUMMER(std::int32_t _BuendelNo);
@@ -170,6 +185,11 @@ public:
     // Appends "and <_Feld> in (n,...)" with the integers of _Filter; _Feld is a column
     // name of the calling code.
     static void AddFilterListeInt(TQueryX& xSQL, const QString& _Filter, const QString& _Feld);
+    // The expected gross weight, empty or full: the tare (or the average empty weight of
+    // the size from the parameters) plus the cap weight, full also the gas of the size.
+    double CalcGewichtBeh(const TBEHAELTER& Beh, bool Voll);
+    // How many fillings the cylinder may still get (1 without a fill limit; may be 0 or less).
+    std::int32_t CalcRemainingFillings(const TBEHAELTER& _Beh, const TBEHSTATUS& _Status);
 
     // User-defined barcode default data ---------------------------------------------------
     static void CreateSelectBasedataDefBID(QStringList& SQL);
@@ -224,7 +244,16 @@ private:
     QString ManuDateCondition(const THerstNr& XHnr) const;
     void SelectBehStatusChunk(const QStringList& Where, TArrayBeh_Status& _Beh_Status);
 
+    template <typename T>
+    T& Needed(T* Module, const char* Operation, const char* Name) const;
+
     TDDBBase& FDBBase;
+    TDMDienste* FDienste = nullptr;
+    TDCacheBehTest* FCacheBehTest = nullptr;
+    TDCacheGaspra* FCacheGaspra = nullptr;
+    TDMPara* FPara = nullptr;
+    QString OldSeekStr;
+    double LastMittelGew = 0;
     std::unique_ptr<TQueryX> FqSQL;
     std::unique_ptr<TTabChangeCtrl> VBlockValTabCh;
     std::unique_ptr<TTabChangeCtrl> VBaseDataTabCh;

@@ -1,6 +1,13 @@
 #include "storage/dm_behaelter.h"
 
+#include "caches/cache_beh_test.h"
+#include "caches/cache_beh_test_zu_beh.h"
+#include "caches/cache_gas_code.h"
+#include "caches/cache_technical_status_code.h"
 #include "caches/dm_dienste.h"
+#include "caches/dm_stamm_sub.h"
+#include "dm_para.h"
+#include "exceptions.h"
 #include "caches/tab_change_ctrl.h"
 #include "records/firmenstamm.h"
 #include "schema_database_fixture.h"
@@ -581,5 +588,172 @@ TEST(BehaelterText, LockMarks)
     TDBehaelter::SDL_StatKZ(list, u"Q"_s, idx, true, false);
     EXPECT_EQ(idx, 4);
 }
+
+class TTestMakers : public IHerstellerLookup {
+public:
+    THERSTELLER ByISOKennung(const QString& ISOKennung, bool) override
+    {
+        THERSTELLER h;
+        h.Init();
+        h.hs_ISOKennung = ISOKennung;
+        h.hs_Kennung = u"MK"_s;
+        return h;
+    }
+    THERSTELLER ByKennung(const QString& Kennung) override { return ByISOKennung(Kennung == u"MK" ? u"00123"_s : QString(), false); }
+};
+
+// The module with the modules the display key and the derived values need.
+class BehaelterDerivedTest : public BehaelterTest {
+protected:
+    void SetUp() override
+    {
+        BehaelterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        FPara = std::make_unique<TDMPara>(DB());
+        FDienste = std::make_unique<TDMDienste>(&FMakers, FPara.get());
+        FRange = std::make_unique<TDCacheBehTestZuBehRange>(DB(), *FRegistry);
+        FZuBeh = std::make_unique<TDCacheBehTestZuBeh>(DB(), *FRegistry, *FRange);
+        FTSC = std::make_unique<TDCacheTechnicalStatusCode>(DB(), *FRegistry);
+        FSpecs = std::make_unique<TDCacheBehTest>(DB(), *FRegistry, *FZuBeh, *FTSC);
+        FStammSub = std::make_unique<TDStammSub>(DB(), *FRegistry);
+        FRegistry->SetGlobalLoadKey(u"DE"_s);  // the country whose catalogue rows the caches load
+        FGas = std::make_unique<TDCacheGaspra>(DB(), *FRegistry, *FStammSub);
+    }
+
+    void Connect()
+    {
+        FBeh->SetDienste(FDienste.get());
+        FBeh->SetCacheBehTest(FSpecs.get());
+        FBeh->SetCacheGaspra(FGas.get());
+        FBeh->SetPara(FPara.get());
+    }
+
+    void AddSpec(const QString& Type, const QString& Erfassung, std::int32_t AllowedFills)
+    {
+        TBEHTEST t;
+        t.Init();
+        t.GasPra = u"OX"_s;
+        t.BEHKLA = u"K1"_s;
+        t.BEHTYP = Type;
+        t.Erfassung = Erfassung;
+        t.AllowedFillCount = AllowedFills;
+        t.Beschreibung = Type;
+        FSpecs->InsertBEHTest(t, true, 0);
+    }
+
+    TBEHAELTER Typed(const QString& Type)
+    {
+        TBEHAELTER b = Cylinder(u"B1"_s, u"A"_s, u"4711"_s, 50);
+        b.b_BEHKLA = u"K1"_s;
+        b.b_BEHTYP = Type;
+        b.b_HERSKZ = u"00123"_s;
+        return b;
+    }
+
+    TTestMakers FMakers;
+    std::unique_ptr<TDMPara> FPara;
+    std::unique_ptr<TDMDienste> FDienste;
+    std::unique_ptr<TDCacheBehTestZuBehRange> FRange;
+    std::unique_ptr<TDCacheBehTestZuBeh> FZuBeh;
+    std::unique_ptr<TDCacheTechnicalStatusCode> FTSC;
+    std::unique_ptr<TDCacheBehTest> FSpecs;
+    std::unique_ptr<TDStammSub> FStammSub;
+    std::unique_ptr<TDCacheGaspra> FGas;
+};
+
+TEST_P(BehaelterDerivedTest, MissingModulesAreNamedInTheError)
+{
+    const TBEHAELTER b = Typed(u"T1"_s);
+    TBEHSTATUS st;
+    st.Init();
+    const auto message = [](const auto& Call) {
+        try {
+            Call();
+        } catch (const Exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(message([&] { FBeh->GetCylinderKey(b, false); }), u"TDBehaelter.GetCylinderKey: DMDienste is nil"_s);
+    EXPECT_EQ(message([&] { FBeh->CalcGewichtBeh(b, true); }), u"TDBehaelter.CalcGewichtBeh: DCacheGaspra is nil"_s);
+    EXPECT_EQ(message([&] { FBeh->CalcRemainingFillings(b, st); }),
+              u"TDBehaelter.CalcRemainingFillings: DCacheBehTest is nil"_s);
+    // A record without id needs no module when only stored cylinders are shown.
+    EXPECT_TRUE(FBeh->GetCylinderKey(b, true).isEmpty());
+}
+
+TEST_P(BehaelterDerivedTest, CylinderKeyFollowsTheRegistrationOfItsSpecification)
+{
+    Connect();
+    AddSpec(u"OWN"_s, u"E"_s, 0);
+    AddSpec(u"MAN"_s, u"H"_s, 0);
+    TBEHAELTER own = Typed(u"OWN"_s);
+    EXPECT_EQ(FBeh->GetCylinderKey(own, false), TDMDienste::EigenKeyToStr(TDMDienste::KopfToNum(own), false));
+    EXPECT_TRUE(FBeh->GetCylinderKey(own, false).contains(u"4711"_s));
+    EXPECT_TRUE(FBeh->GetCylinderKey(own, true).isEmpty());
+    Insert(own);
+    EXPECT_EQ(FBeh->GetCylinderKey(own, true), FBeh->GetCylinderKey(own, false));
+
+    for (const QString& type : {u"MAN"_s, u"NOSPEC"_s}) {
+        const TBEHAELTER man = Typed(type);
+        const QString key = FBeh->GetCylinderKey(man, false);
+        EXPECT_EQ(key, FDienste->HerstKeyToStrUser(TDMDienste::KopfToHNR(man), false)) << type.toStdString();
+        EXPECT_TRUE(key.contains(u"-MK-"_s)) << key.toStdString();
+    }
+}
+
+TEST_P(BehaelterDerivedTest, RemainingFillingsCountTheAllowedAndAdditionalFillings)
+{
+    Connect();
+    AddSpec(u"LIM"_s, u"E"_s, 10);
+    AddSpec(u"FREE"_s, u"E"_s, 0);
+    struct TCase {
+        const char16_t* Type;
+        std::int32_t Additional;
+        std::int32_t Counter;
+        std::int32_t Expected;
+    };
+    const TCase cases[] = {{u"LIM", 0, 3, 7}, {u"LIM", 2, 3, 9}, {u"LIM", 0, 10, 0}, {u"LIM", 0, 12, -2},
+                           {u"FREE", 0, 99, 1}, {u"NOSPEC", 5, 99, 1}};
+    for (const TCase& c : cases) {
+        TBEHSTATUS st;
+        st.Init();
+        st.AdditionalFillings = c.Additional;
+        st.FillCounter = c.Counter;
+        EXPECT_EQ(FBeh->CalcRemainingFillings(Typed(QString::fromUtf16(c.Type)), st), c.Expected)
+            << QString::fromUtf16(c.Type).toStdString() << ' ' << c.Counter;
+    }
+}
+
+TEST_P(BehaelterDerivedTest, ExpectedWeightFromTareOrAverageWeightOfTheSize)
+{
+    Connect();
+    ExecSQL(DB(), u"insert into GASPRA (GasNum, CCODE, Bezeichnung, GewichtFaktor) values ('OX', 'DE', 'Oxygen', 1.5)"_s);
+    ASSERT_DOUBLE_EQ(FGas->SelectGasPraCache(u"OX"_s).GewichtFaktor, 1.5);
+    const double cap = FirmenStamm().GetKappenGewicht();
+
+    TBEHAELTER b = Typed(u"T1"_s);
+    b.b_TARA = 60;
+    EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, false), 60 + cap);
+    EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, true), 60 + cap + 50 * 1.5);
+
+    // Tare 0: the average weight of unit and size ("01" for no unit), remembered once found.
+    b.b_TARA = 0;
+    b.b_BEHGR = 50.7;
+    b.b_MEBEHG = u""_s;
+    EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, false), cap);  // not found: logged, counts as 0
+    ASSERT_TRUE(FPara->XSetDouble(u"MANDANT"_s, u"DEFAULT"_s, u"01-50"_s, 55.5));
+    EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, false), 55.5 + cap);
+    EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, true), 55.5 + cap + 50.7 * 1.5);
+    ASSERT_TRUE(FPara->XSetDouble(u"MANDANT"_s, u"DEFAULT"_s, u"03-05"_s, 7));
+    b.b_MEBEHG = u"3"_s;
+    b.b_BEHGR = 5;
+    EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, false), 7 + cap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BehaelterDerivedTest,
+                         ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
+                         [](const auto& Info) { return TestDBKindName(Info.param).toStdString(); });
 
 }  // namespace
