@@ -306,16 +306,8 @@ void TDCacheServiceStep::Update(const TServiceStep& Backup, const TServiceStep& 
         q.AddHistStr0(QStringLiteral("ss_Register"), KillSp(EdSatz.ss_Register.Content()), KillSp(Backup.ss_Register.Content()));
         q.AddHistLong0(QStringLiteral("ss_ReqiredTSC"), EdSatz.ss_ReqiredTSC, Backup.ss_ReqiredTSC);
         q.AddHistStr0(QStringLiteral("ss_TargetKind"), EdSatz.ss_TargetKind.Content(), Backup.ss_TargetKind.Content());
-        q.SetWhereClause(u"where ss_ID = "_qs + QString::number(Backup.ss_ID));
-        q.SetHistoryKey(QString::number(EdSatz.ss_ID));
-        q.SetStoreHistory(true);
-        try {
-            written = q.ExecUpdate();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        written = CatalogueRows::ExecUpdateHistory(q, u"ss_ID = "_qs + QString::number(Backup.ss_ID),
+                                                   QString::number(EdSatz.ss_ID));
     }
     if (written)
         Noted();

@@ -121,16 +121,8 @@ void TDCacheTechnicalStatusCode::Update(const TTechnicalStatusCode& Backup, cons
         q.SetTableName(Desc().Table);
         q.AddServerDateTime(QStringLiteral("tsc_ChangeDate"), tzid);
         RecordColumns::AddHist(q, WrittenColumns(), EdSatz, Backup);
-        q.SetWhereClause(u"where tsc_Key = "_qs + QString::number(Backup.tsc_Key));
-        q.SetHistoryKey(QString::number(EdSatz.tsc_Key));
-        q.SetStoreHistory(true);
-        try {
-            written = q.ExecUpdate();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        written = CatalogueRows::ExecUpdateHistory(q, u"tsc_Key = "_qs + QString::number(Backup.tsc_Key),
+                                                   QString::number(EdSatz.tsc_Key));
     }
     if (written)
         AfterUpdate();
