@@ -3,6 +3,7 @@
 #include "cache_beh_test_zu_beh.h"
 #include "cache_sap_material.h"
 #include "cache_technical_status_code.h"
+#include "catalogue_cache.h"
 #include "record_columns.h"
 
 #include "conversions.h"
@@ -432,17 +433,8 @@ void TDCacheBehTest::UpdateBEHTest(const TBEHTEST& Backup, const TBEHTEST& EdSat
             q.AddHistDateTimeEx0(QStringLiteral("AendD"), EdSatz.AendD, Backup.AendD, _TZID);
         else if (q.FieldUpdateCount() > 0)
             q.AddServerDateTime(QStringLiteral("AendD"), _TZID);
-        q.SetWhereClause(u"where ID = "_qs + QString::number(Backup.ID));
-        q.SetHistoryKey(QString::number(EdSatz.ID));
-        q.SetHistoryWhere(u"ID="_qs + QString::number(EdSatz.ID));
-        q.SetStoreHistory(true);
-        try {
-            written = q.ExecUpdate();
-        } catch (...) {
-            q.SetStoreHistory(false);
-            throw;
-        }
-        q.SetStoreHistory(false);
+        written = CatalogueRows::ExecUpdateHistory(q, u"ID = "_qs + QString::number(Backup.ID),
+                                                   QString::number(EdSatz.ID));
     }
     if (written)
         AfterUpdate();
