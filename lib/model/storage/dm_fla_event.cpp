@@ -6,16 +6,19 @@
 #include "exceptions.h"
 #include "query_x.h"
 #include "sql_dialect.h"
-#include "storage/dm_fla_event_support.h"
+#include "storage/dm_fla_event_sql.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <cmath>
 
-using namespace FlaEventSupport;
+using namespace fla_event_detail;
 
 namespace {
+
+// Lists of keys in one in-list are cut into chunks of this many values.
+constexpr int kInListChunk = 4001;
 
 const QString kFillingKinds = QStringLiteral("'7','F'");
 
@@ -375,12 +378,7 @@ namespace {
 // The newest of the given kinds up to RefDat (key and kind, 0 when none).
 std::pair<std::int32_t, QChar> NewestOfKinds(TQueryX& q, std::int32_t FlaID, TDateTime RefDat, const QString& Kinds)
 {
-    q.SQL() = QStringList{QStringLiteral("select E.EventID, E.EventArt, E.Datum from FlaEvent E"),
-                          QStringLiteral("where E.FLAID = ") + Num(FlaID),
-                          QStringLiteral("AND E.Datum <= ") + q.QDateTimeStr(RefDat, msWithMilliSeconds),
-                          QStringLiteral("AND E.EventArt in (") + Kinds + u')',
-                          QStringLiteral("order by ") + UTCExpression(q, QStringLiteral("Datum")) +
-                              QStringLiteral(" desc, E.EventID desc")};
+    q.SQL() = EventsUpToStatement(q, FlaID, RefDat, Kinds);
     q.Open();
     std::pair<std::int32_t, QChar> result{0, QChar(u' ')};
     if (!q.Eof()) {

@@ -3,11 +3,11 @@
 
 #include "query_x.h"
 #include "storage/dm_fla_event.h"
-#include "storage/dm_fla_event_support.h"
+#include "storage/dm_fla_event_sql.h"
 
 #include <cmath>
 
-using namespace FlaEventSupport;
+using namespace fla_event_detail;
 
 namespace {
 
@@ -74,8 +74,7 @@ bool TDFlaEvent::UpdateAUSGABEKONTROLLE(const TAUSGABEKONTROLLE& Backup, const T
     q.AddHistStr0(QStringLiteral("MEFuellMenge"), EdSatz.MEFuellMenge, Backup.MEFuellMenge);
     q.AddHistLong0(QStringLiteral("Stelle"), EdSatz.Stelle, Backup.Stelle);
     q.AddHistLong0(QStringLiteral("Werk"), EdSatz.Werk, Backup.Werk);
-    const QString key = Num(Backup.AGKID);
-    return ExecUpdateWhere(q, QStringLiteral("AGKID = ") + key, key);
+    return ExecHistUpdate(q, QStringLiteral("AGKID"), Backup.AGKID, Backup.AGKID);
 }
 
 // ACETONIERUNG ------------------------------------------------------------------------------------
@@ -215,8 +214,7 @@ bool TDFlaEvent::UpdateACETONIERUNG(const TACETONIERUNG& Backup, const TACETONIE
     q.AddHistLong0(QStringLiteral("AppropriateFillingEVID"), EdSatz.AppropriateFillingEVID, Backup.AppropriateFillingEVID);
     q.AddHistNum0(QStringLiteral("AcetoneReturn"), EdSatz.AcetoneReturn, Backup.AcetoneReturn);
     q.AddHistNum0(QStringLiteral("AcetyleneReturn"), EdSatz.AcetyleneReturn, Backup.AcetyleneReturn);
-    const QString key = Num(Backup.EVID);
-    return ExecUpdateWhere(q, QStringLiteral("EVID = ") + key, key);
+    return ExecHistUpdate(q, QStringLiteral("EVID"), Backup.EVID, Backup.EVID);
 }
 
 // Acetoning permission ------------------------------------------------------------------------------

@@ -3,9 +3,9 @@
 
 #include "query_x.h"
 #include "storage/dm_fla_event.h"
-#include "storage/dm_fla_event_support.h"
+#include "storage/dm_fla_event_sql.h"
 
-using namespace FlaEventSupport;
+using namespace fla_event_detail;
 
 namespace {
 
@@ -126,7 +126,7 @@ bool TDFlaEvent::UpdateRunningAnaPoolNo(const TRunningAnaPoolNo& Backup, TRunnin
     q.AddHistDateTimeEx0(QStringLiteral("rap_ToSAP"), EdSatz.rap_ToSAP, Backup.rap_ToSAP, _TZID, msWithMilliSeconds);
     q.AddHistLong0(QStringLiteral("rap_Location"), EdSatz.rap_Location, Backup.rap_Location);
     const int collected = q.FieldUpdateCount();
-    ExecUpdateWhere(q, QStringLiteral("rap_ID = ") + Num(Backup.rap_ID), Num(EdSatz.rap_ID));
+    ExecHistUpdate(q, QStringLiteral("rap_ID"), Backup.rap_ID, EdSatz.rap_ID);
     return collected > 0;
 }
 
@@ -224,7 +224,7 @@ void TDFlaEvent::SelectPoolDetailAlreadyApproved(std::int32_t _PoolNo, const QSt
     if (!_ScannerID.isEmpty())
         q.SQL() << QStringLiteral("and pd_ApproveScanID = ") + SQLText(q, _ScannerID);
     _PoolDetailArray.Init();
-    SelectAll(q, _PoolDetailArray.Items, &ReadPoolDetail);
+    ReadAllRows(q, _PoolDetailArray.Items, &ReadPoolDetail);
 }
 
 void TDFlaEvent::SelectPoolDetailAlreadyApproved(std::int32_t _PoolNo, TArrayPoolDetail& _PoolDetailArray)
@@ -284,7 +284,7 @@ void TDFlaEvent::UpdatePoolDetailToInvalid(std::int32_t _PoolNo, std::int32_t _F
     q.SQL() << QStringLiteral("where pd_PoolNo = ") + Num(_PoolNo) << QStringLiteral("and pd_FlaID = ") + Num(_FlaID)
             << QStringLiteral("and pd_Invalid = ") + q.QBoolStr(false);
     std::vector<TPoolDetail> details;
-    SelectAll(q, details, &ReadPoolDetail);
+    ReadAllRows(q, details, &ReadPoolDetail);
     for (const TPoolDetail& backup : details) {
         TPoolDetail invalid = backup;
         invalid.pd_Invalid = true;

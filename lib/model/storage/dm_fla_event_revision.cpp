@@ -5,13 +5,16 @@
 #include "conversions.h"
 #include "query_x.h"
 #include "storage/dm_fla_event.h"
-#include "storage/dm_fla_event_support.h"
+#include "storage/dm_fla_event_sql.h"
 
 #include <algorithm>
 
-using namespace FlaEventSupport;
+using namespace fla_event_detail;
 
 namespace {
+
+// Lists of keys in one in-list are cut into chunks of this many values.
+constexpr int kInListChunk = 4001;
 
 // The reals of a revision row are kept with three decimals.
 double Round3(const TField& Field)
@@ -187,7 +190,7 @@ bool TDFlaEvent::UpdateVIVUREVE(const TVIVUREVE& Backup, const TVIVUREVE& EdSatz
     q.AddHistLong0(QStringLiteral("AltMasse"), EdSatz.AltMasse, Backup.AltMasse);
     q.AddHistLong0(QStringLiteral("NeuMasse"), EdSatz.NeuMasse, Backup.NeuMasse);
     q.AddHistStr0(QStringLiteral("LagerNr"), EdSatz.LagerNr, Backup.LagerNr);
-    return ExecUpdateWhere(q, QStringLiteral("EVENTID = ") + Num(Backup.EVENTID), Num(Backup.REVID));
+    return ExecHistUpdate(q, QStringLiteral("EVENTID"), Backup.EVENTID, Backup.REVID);
 }
 
 // VIVUREVEKOPF -----------------------------------------------------------------------------------
@@ -286,7 +289,7 @@ bool TDFlaEvent::UpdateVIVUREVEKOPF(const TVIVUREVEKOPF& Backup, const TVIVUREVE
     q.AddHistStr0(QStringLiteral("rk_ProtoNr_2"), EdSatz.rk_ProtoNr_2, Backup.rk_ProtoNr_2);
     q.AddHistLong0(QStringLiteral("rk_EndeGrund"), EdSatz.rk_EndeGrund, Backup.rk_EndeGrund);
     q.AddHistLong0(QStringLiteral("rk_NextVPeriod"), EdSatz.rk_NextVPeriod, Backup.rk_NextVPeriod);
-    return ExecUpdateWhere(q, QStringLiteral("rk_REVID = ") + Num(Backup.rk_REVID), KeyText(EdSatz.rk_REVID));
+    return ExecHistUpdate(q, QStringLiteral("rk_REVID"), Backup.rk_REVID, EdSatz.rk_REVID);
 }
 
 void TDFlaEvent::DeleteVIVUREVEKOPF(const TVIVUREVEKOPF& Satz)
@@ -333,7 +336,7 @@ TArrayVivureveZeile TDFlaEvent::SelectVIVUREVEZEILEbyModi(std::int32_t _KopfRevI
     if (!fields.isEmpty())
         q.SQL() << QStringLiteral("and rz_Feldnr in (") + fields + u')';
     TArrayVivureveZeile result;
-    SelectAll(q, result.Items, &GetVIVUREVEZEILESQL);
+    ReadAllRows(q, result.Items, &GetVIVUREVEZEILESQL);
     return result;
 }
 
@@ -343,7 +346,7 @@ TArrayVivureveZeile TDFlaEvent::SelectVIVUREVEZEILEListe(std::int32_t _KopfRevID
     CreateSelectVivureveZeile(q.SQL());
     q.SQL() << QStringLiteral("where rz_REVID = ") + Num(_KopfRevID) << QStringLiteral("order by rz_Revid");
     TArrayVivureveZeile result;
-    SelectAll(q, result.Items, &GetVIVUREVEZEILESQL);
+    ReadAllRows(q, result.Items, &GetVIVUREVEZEILESQL);
     return result;
 }
 
@@ -371,10 +374,10 @@ bool TDFlaEvent::UpdateVIVUREVEZEILE(const TVIVUREVEZEILE& Backup, const TVIVURE
     q.AddHistStr0(QStringLiteral("rz_AltWert"), EdSatz.rz_AltWert, Backup.rz_AltWert);
     q.AddHistStr0(QStringLiteral("rz_NeuWert"), EdSatz.rz_NeuWert, Backup.rz_NeuWert);
     q.AddHistStr0(QStringLiteral("rz_Einheit"), EdSatz.rz_Einheit, Backup.rz_Einheit);
-    return ExecUpdateWhere(q,
-                           QStringLiteral("rz_REVID = ") + Num(Backup.rz_REVID) + QStringLiteral(" and rz_Feldnr = ") +
-                               Num(Backup.rz_FELDNR),
-                           Num(EdSatz.rz_REVID) + u'-' + Num(Backup.rz_FELDNR));
+    q.SetWhereClause(QStringLiteral("where rz_REVID = ") + Num(Backup.rz_REVID) + QStringLiteral(" and rz_Feldnr = ") +
+                     Num(Backup.rz_FELDNR));
+    q.SetHistoryKey(Num(EdSatz.rz_REVID) + u'-' + Num(Backup.rz_FELDNR));
+    return ExecUpdateWithHistory(q, true);
 }
 
 void TDFlaEvent::DeleteVIVUREVEZEILE(std::int32_t _KopfRevID)
@@ -450,7 +453,7 @@ void TDFlaEvent::DelPruefLosIDFromVivureveKopf(std::int32_t _FlaID, std::int32_t
     q.SQL() << QStringLiteral(",FlaEvent") << QStringLiteral("where flaid = ") + Num(_FlaID)
             << QStringLiteral("and rk_PruefLosID = ") + Num(_PruefLosID) << QStringLiteral("and rk_EVENTID = EVENTID");
     std::vector<TVIVUREVEKOPF> heads;
-    SelectAll<TVIVUREVEKOPF>(q, heads, &GetVIVUREVEKOPFSQL);
+    ReadAllRows(q, heads, [](const TQueryX& x) { return GetVIVUREVEKOPFSQL(x); });
     for (const TVIVUREVEKOPF& backup : heads) {
         TVIVUREVEKOPF changed = backup;
         changed.rk_PruefLosID = 0;

@@ -1,8 +1,9 @@
-#ifndef MODEL_STORAGE_DM_FLA_EVENT_SUPPORT_H
-#define MODEL_STORAGE_DM_FLA_EVENT_SUPPORT_H
+#ifndef MODEL_STORAGE_DM_FLA_EVENT_SQL_H
+#define MODEL_STORAGE_DM_FLA_EVENT_SQL_H
 
-// The small statement and row helpers that the source files of the event module share.
-// Only the module's own sources include this header.
+// Statement helpers shared by the source files of the event module (TDFlaEvent): how its
+// tables are read, selected, updated with change history and written into statements.
+// Not for use outside the module.
 
 #include "date_time.h"
 #include "date_time_ex.h"
@@ -15,14 +16,17 @@
 
 #include <cstdint>
 
-namespace FlaEventSupport {
-
-// Lists of keys in one in-list are cut into chunks of this many values.
-inline constexpr int kInListChunk = 4001;
+namespace fla_event_detail {
 
 inline QString Num(std::int64_t Value)
 {
     return QString::number(Value);
+}
+
+// A key as history key text: empty for 0.
+inline QString KeyText(std::int32_t Key)
+{
+    return Key != 0 ? Num(Key) : QString();
 }
 
 inline TDateTime CutMilliSeconds(TDateTime Value)
@@ -46,7 +50,7 @@ inline TDateTimeEx WithoutMilliSeconds(TDateTimeEx Value)
     return Value;
 }
 
-// A date-time column with its "_TZO" twin when the twin stands in the select list.
+// A date-time column read with its "_TZO" twin (found by name).
 inline TDateTimeEx ReadDateTimeEx(const TField& Field)
 {
     TDateTimeEx value;
@@ -54,7 +58,7 @@ inline TDateTimeEx ReadDateTimeEx(const TField& Field)
     return value;
 }
 
-// A date-time column read without offset.
+// A date-time column whose twin is not selected: the local value without offset.
 inline TDateTimeEx ReadDateTimeExPlain(const TField& Field)
 {
     TDateTimeEx value;
@@ -87,15 +91,24 @@ inline QString UTCExpression(const TQueryX& q, const QString& Field)
            q.NullTo0(Field + QStringLiteral("_TZO")) + QStringLiteral(") || ' minutes')");
 }
 
-// A text as an SQL string literal.
+// The statement of the cylinder's events up to RefDat (key, kind and date), newest first by
+// UTC and the higher key first within one moment; Kinds (quoted literals joined by ",")
+// limits the kinds when it is not empty.
+inline QStringList EventsUpToStatement(const TQueryX& q, std::int32_t FlaID, TDateTime RefDat, const QString& Kinds)
+{
+    QStringList sql{QStringLiteral("select E.EventID, E.EventArt, E.Datum from FlaEvent E"),
+                    QStringLiteral("where E.FLAID = ") + Num(FlaID),
+                    QStringLiteral("AND E.Datum <= ") + q.QDateTimeStr(RefDat, msWithMilliSeconds)};
+    if (!Kinds.isEmpty())
+        sql << QStringLiteral("AND E.EventArt in (") + Kinds + u')';
+    sql << QStringLiteral("order by ") + UTCExpression(q, QStringLiteral("Datum")) + QStringLiteral(" desc, E.EventID desc");
+    return sql;
+}
+
+// A text as a quoted SQL literal, its quotes doubled.
 inline QString SQLText(const TQueryX& q, const QString& Text)
 {
     return u'\'' + q.StrToSQLStr(Text) + u'\'';
-}
-
-inline QString KeyText(std::int32_t Key)
-{
-    return Key != 0 ? Num(Key) : QString();
 }
 
 // Runs the collected update with change history as asked, and switches history off again.
@@ -113,22 +126,38 @@ inline bool ExecUpdateWithHistory(TQueryX& q, bool WithHistory)
     return done;
 }
 
-// Runs an update with history on; the where clause on the backup's key, the history key
-// the new record's key (empty for 0).
-inline bool ExecHistUpdate(TQueryX& q, const QString& KeyColumn, std::int32_t BackupKey, std::int32_t NewKey)
+// The update of a detail row with history on: the where clause on the backup's key column
+// (the history where text follows from it) and the history key (empty for 0).
+inline bool ExecHistUpdate(TQueryX& q, const QString& KeyColumn, std::int32_t BackupKey, std::int32_t HistoryKey)
 {
     q.SetWhereClause(QStringLiteral("where ") + KeyColumn + QStringLiteral(" = ") + Num(BackupKey));
-    q.SetHistoryKey(KeyText(NewKey));
+    q.SetHistoryKey(KeyText(HistoryKey));
     return ExecUpdateWithHistory(q, true);
 }
 
-// Runs an update with history on: the where clause "where " Condition (also the history's
-// condition) and the history key given.
-inline bool ExecUpdateWhere(TQueryX& q, const QString& Condition, const QString& HistoryKey)
+// Writes the insert's change history under the key when the key is known; a row linked to
+// its event through the batch (key 0) gets none. Inside a collected batch the history
+// travels with the batch, so that it is written only when the row is.
+inline void InsertHistoryForKey(TQueryX& q, std::int32_t Key)
 {
-    q.SetWhereClause(QStringLiteral("where ") + Condition);
-    q.SetHistoryKey(HistoryKey);
-    return ExecUpdateWithHistory(q, true);
+    q.SetHistoryKey(KeyText(Key));
+    if (!q.HistoryKey().isEmpty())
+        q.InsertHistory(q.CollectSQL());
+    q.SetHistoryKey(QString());
+    q.SetStoreHistory(false);
+}
+
+// Runs the collected insert with history on and writes its history under Key (see above).
+inline void ExecInsertWithKeyHistory(TQueryX& q, std::int32_t Key)
+{
+    q.SetStoreHistory(true);
+    try {
+        q.ExecInsert(NO_ID);
+    } catch (...) {
+        q.SetStoreHistory(false);
+        throw;
+    }
+    InsertHistoryForKey(q, Key);
 }
 
 // Runs the statement and gives the first column of the first row through Read; Default
@@ -145,8 +174,8 @@ T ReadFirst(TQueryX& q, T Default, F&& Read)
     return result;
 }
 
-// Runs the statement and reads its first row with Get; the initialised record when there
-// is no row.
+// Runs the statement and reads the first row with Get; the initialised record when there is
+// no row.
 template <class R>
 R SelectOne(TQueryX& q, R (*Get)(const TQueryX&))
 {
@@ -160,19 +189,20 @@ R SelectOne(TQueryX& q, R (*Get)(const TQueryX&))
     return r;
 }
 
-// Runs the statement and appends every row, read with Get, to Items.
-template <class R, class Items>
-void SelectAll(TQueryX& q, Items& Target, R (*Get)(const TQueryX&))
+// Runs the statement and appends every row, read with Get, to Items (a container with
+// push_back), in the order of the result.
+template <class C, class F>
+void ReadAllRows(TQueryX& q, C& Items, F&& Get)
 {
     q.Open();
     while (!q.Eof()) {
-        Target.push_back(Get(q));
+        Items.push_back(Get(q));
         q.Next();
     }
     q.Close();
     q.UnPrepare();
 }
 
-}  // namespace FlaEventSupport
+}  // namespace fla_event_detail
 
 #endif
