@@ -122,6 +122,30 @@ TEST_P(FlaEventPoolsTest, PoolAndDetailBookedWithTheFilling)
     EXPECT_EQ(HistoryCount(QStringLiteral("PoolDetail")), 2);
 }
 
+TEST_P(FlaEventPoolsTest, HeadAndDetailReadFromOneJoinedRow)
+{
+    const TRunningAnaPoolNo pool = AddPool(2, QStringLiteral("ANNA"));
+    const std::int32_t id = AddDetail(pool.rap_ID, 12, 1, QStringLiteral("S1"));
+    TQueryX joined(DB());
+    joined.SQL().clear();
+    TDFlaEvent::CreateSelectRunningAnaPoolNoFieldsOnly(QStringLiteral("select"), joined.SQL());
+    TDFlaEvent::CreateSelectPoolDetailFieldsOnly(QStringLiteral(","), joined.SQL());
+    joined.SQL() << QStringLiteral("from RunningAnaPoolNo, PoolDetail") << QStringLiteral("where pd_PoolNo = rap_ID")
+                 << QStringLiteral("and pd_ID = %1").arg(id);
+    joined.Open();
+    ASSERT_FALSE(joined.Eof());
+    int pos = 0;
+    const TRunningAnaPoolNo head = TDFlaEvent::GetRunningAnaPoolNoSQL(joined, pos);
+    EXPECT_EQ(pos, 16);
+    const TPoolDetail detail = TDFlaEvent::GetPoolDetailSQL(joined, pos);
+    EXPECT_EQ(pos, 31);
+    joined.Close();
+    EXPECT_TRUE(head.Compare(pool));
+    EXPECT_EQ(head.rap_TimeStamp.GetTZO(), 60);
+    EXPECT_TRUE(detail.Compare(FEvents->SelectPoolDetail(id)));
+    EXPECT_EQ(QString(detail.pd_ApproveScanID), QStringLiteral("S1"));
+}
+
 struct TStampCase {
     const char* Name;
     std::int32_t FromStatus;

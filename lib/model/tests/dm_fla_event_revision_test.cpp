@@ -130,6 +130,29 @@ TEST_P(FlaEventRevisionTest, HeadAndLinesBookedInOneBatch)
     EXPECT_EQ(FEvents->SelectVIVUREVEZEILEListe(revid + 1000).Count(), 0);
 }
 
+TEST_P(FlaEventRevisionTest, HeadReadsBehindTheEventColumnsOfAJoinedRow)
+{
+    const std::int32_t revid = AddHead(14, 6, QStringLiteral("D1"), QStringLiteral("W1"));
+    TQueryX joined(DB());
+    joined.SQL().clear();
+    TDFlaEvent::CreateFLAEVENTFieldsOnly(QStringLiteral("select"), joined.SQL(), QStringLiteral("E"));
+    TDFlaEvent::CreateVivureveKopfFieldsOnly(QStringLiteral(","), joined.SQL());
+    joined.SQL() << QStringLiteral("from FLAEVENT E, VIVUREVEKOPF R") << QStringLiteral("where R.rk_EVENTID = E.EVENTID")
+                 << QStringLiteral("and R.rk_REVID = %1").arg(revid);
+    joined.Open();
+    ASSERT_FALSE(joined.Eof());
+    int pos = 0;
+    const TFlaEvent event = TDFlaEvent::GetFlaEvent(joined, pos, true);
+    const TVIVUREVEKOPF head = TDFlaEvent::GetVIVUREVEKOPFSQL(joined, pos);
+    EXPECT_EQ(pos, 36);
+    joined.Close();
+    EXPECT_EQ(event.feFLAID, 14);
+    EXPECT_TRUE(head.Compare(FEvents->SelectVIVUREVEKOPF(revid)));
+    EXPECT_EQ(head.rk_EVENTID, event.feEVENTID);
+    EXPECT_EQ(QString(head.rk_ProtoNr_2), QStringLiteral("W1"));
+    EXPECT_EQ(head.rk_DATUM.GetTZO(), 60);
+}
+
 TEST_P(FlaEventRevisionTest, HeadWithoutDateTakesTheServerTime)
 {
     TVIVUREVEKOPF k;
