@@ -207,7 +207,7 @@ struct TFUELLSUMME {
     C(RechSollGewicht, Double, 0, "", 0) \
     C(RechAcetonMenge, Double, 0, "", 0) \
     C(VorGewicht, Double, 0, "", 0) \
-    C(Dosierung, Bool, 0, "", 0) \
+    C(Dosierung, Bool, 0, "KeineDosierung", 0) \
     C(EndGewicht, Double, 0, "", 0) \
     C(Fehler, Int32, 0, "", 0) \
     C(RefQuelle, String, 1, "", 0) \

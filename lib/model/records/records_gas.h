@@ -429,7 +429,7 @@ struct TAnaWarteSchlange {
     C(rap_ID, Int32, 0, "", cfIdentity | cfKey) \
     C(rap_TimeStamp, DateTimeEx, 0, "", 0) \
     C(rap_Status, Int32, 0, "", 0) \
-    C(rap_PrintedBID, String, 18, "", 0) \
+    C(rap_PrintedBID, String, 20, "", 0) \
     C(rap_ApprovedLogin, String, 10, "", 0) \
     C(rap_ApprovedLocation, Int32, 0, "", 0) \
     C(rap_ApprovedTimeStamp, DateTimeEx, 0, "", 0) \

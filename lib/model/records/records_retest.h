@@ -99,7 +99,7 @@ public:
 
 // The old and new values of one revision in one row
 #define TVIVUREVE_FIELDS(C) \
-    C(REVID, Int32, 0, "", 0) \
+    C(REVID, Int32, 0, "", cfIdentity | cfKey) \
     C(EVENTID, Int32, 0, "", 0) \
     C(DATUM, DateTimeEx, 0, "", 0) \
     C(FUELLER, String, 10, "", 0) \
@@ -141,7 +141,7 @@ struct TVIVUREVE {
 
 // The head of a revision
 #define TVIVUREVEKOPF_FIELDS(C) \
-    C(rk_REVID, Int32, 0, "", 0) \
+    C(rk_REVID, Int32, 0, "", cfIdentity | cfKey) \
     C(rk_EVENTID, Int32, 0, "", 0) \
     C(rk_DATUM, DateTimeEx, 0, "", 0) \
     C(rk_FUELLER, String, 10, "", 0) \

@@ -5,6 +5,7 @@
 #include "date_time_ex.h"
 #include "int_list.h"
 #include "records/records_event.h"
+#include "records/records_gas.h"
 #include "records/records_identity.h"
 #include "records/records_retest.h"
 
@@ -198,6 +199,110 @@ public:
     static void CreateSelectUMSTANZ(QStringList& SQL);
     static TUmstanzSatz GetUMSTANZSQL(const TQueryX& q);
     TUmstanzSatz SelectUMSTANZ(std::int32_t BUCHID);
+
+    // Revision tables and protocol numbers ------------------------------------------------------
+    // VIVUREVE: one row per revision event with the old and the new values.
+    TVIVUREVE SelectVIVUREVE(std::int32_t EVENTID);
+    bool UpdateVIVUREVE(const TVIVUREVE& Backup, const TVIVUREVE& EdSatz, std::int32_t _TZID);
+    // VIVUREVEKOPF (alias R): the head of a revision booked field by field.
+    static void CreateVivureveKopfFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectVivureveKopf(QStringList& SQL);
+    // The twelve columns from Pos; Pos advances by 13 (with the twin).
+    static TVIVUREVEKOPF GetVIVUREVEKOPFSQL(const TQueryX& q, int& Pos);
+    static TVIVUREVEKOPF GetVIVUREVEKOPFSQL(const TQueryX& q);
+    TVIVUREVEKOPF SelectVIVUREVEKOPF(std::int32_t REVID);
+    TVIVUREVEKOPF SelectVIVUREVEKOPFNachEvID(std::int32_t EVENTID);
+    // rk_EVENTID takes "@FLAEVENT_ID" when 0 in a batch; an empty rk_DATUM is written as the
+    // server's time. The new key (0 inside a collected batch: then "@VIVUREVEKOPF_ID").
+    static std::int32_t InsertVIVUREVEKOPF(TQueryX& q, const TVIVUREVEKOPF& Satz, std::int32_t _TZID);
+    bool UpdateVIVUREVEKOPF(const TVIVUREVEKOPF& Backup, const TVIVUREVEKOPF& EdSatz, std::int32_t _TZID);
+    // Deletes the head at once, without change history.
+    void DeleteVIVUREVEKOPF(const TVIVUREVEKOPF& Satz);
+    // VIVUREVEZEILE: one line per changed field of a head.
+    static void CreateSelectVivureveZeile(QStringList& SQL);
+    static TVIVUREVEZEILE GetVIVUREVEZEILESQL(const TQueryX& q);
+    TVIVUREVEZEILE SelectVIVUREVEZEILE(std::int32_t _KopfRevID, std::int32_t _FeldNr);
+    // The lines of the head with the field numbers given; every line of it for an empty list.
+    TArrayVivureveZeile SelectVIVUREVEZEILEbyModi(std::int32_t _KopfRevID, const TIntList& _KeyFields);
+    TArrayVivureveZeile SelectVIVUREVEZEILEListe(std::int32_t _KopfRevID);
+    // rz_REVID takes "@VIVUREVEKOPF_ID" when 0 in a batch.
+    static void InsertVIVUREVEZEILE(TQueryX& q, const TVIVUREVEZEILE& Satz);
+    bool UpdateVIVUREVEZEILE(const TVIVUREVEZEILE& Backup, const TVIVUREVEZEILE& EdSatz);
+    // Deletes every line of the head at once, without change history.
+    void DeleteVIVUREVEZEILE(std::int32_t _KopfRevID);
+    // Sets the daily protocol number on the heads of the retest lot that belong to the
+    // cylinders given; an empty list runs nothing.
+    void UpdateVivureveKopfProto1(const TIntList& _FlaIDs, const QString& _ProtoNo1, std::int32_t _PruefLosID);
+    // Sets the weekly protocol number on the heads whose daily number is one of those given;
+    // an empty list runs nothing.
+    void UpdateVivureveKopfProto2(const QStringList& _DailyNos, const QString& _ProtoNo2);
+    // Per protocol number a line "<number>\t<count of distinct cylinders>", ordered by number;
+    // numbers without heads give no line. The list is emptied first.
+    void CountBehPerProto1(const QStringList& _ProtoNos1, QStringList& _Liste);
+    void CountBehPerProto2(const QStringList& _ProtoNos2, QStringList& _Liste);
+    std::int32_t CountBehPerEinzelProto2(const QString& _ProtoNo2);
+    // Takes the cylinder out of the retest lot: its heads of the lot lose the lot and both
+    // protocol numbers, each with change history.
+    void DelPruefLosIDFromVivureveKopf(std::int32_t _FlaID, std::int32_t _PruefLosID, std::int32_t _TZID);
+    // The storage number of the cylinder's latest revision that has one (empty when none).
+    QString LadeLastLagerNr(std::int32_t FLAID);
+
+    // Output control and acetoning ----------------------------------------------------------------
+    TAUSGABEKONTROLLE SelectAUSGABEKONTROLLE(std::int32_t EVENTID);
+    // EVENTID takes "@FLAEVENT_ID" when 0 in a batch. The new key (0 inside a batch).
+    static std::int32_t InsertAUSGABEKONTROLLEQuery(TQueryX& q, const TAUSGABEKONTROLLE& Satz, std::int32_t _TZID);
+    bool UpdateAUSGABEKONTROLLE(const TAUSGABEKONTROLLE& Backup, const TAUSGABEKONTROLLE& EdSatz, std::int32_t _TZID);
+    // The ACETONIERUNG field list (alias A) for callers' own joins.
+    static void CreateAcetonierungFieldsOnly(const QString& PreStr, QStringList& SQL);
+    // The 30 columns from Pos; Pos advances by 31 (with the twin).
+    static TACETONIERUNG GetAcetonierungSQL(const TQueryX& q, int& Pos);
+    TACETONIERUNG SelectAcetonierung(std::int32_t EVID);
+    // EVID and FLAID take "@FLAEVENT_ID" and "@BEHAELTER_ID" when 0 in a batch.
+    static void InsertACETONIERUNGQuery(TQueryX& q, const TACETONIERUNG& Satz, std::int32_t _TZID);
+    bool UpdateACETONIERUNG(const TACETONIERUNG& Backup, const TACETONIERUNG& EdSatz, std::int32_t _TZID);
+    // True when the cylinder's latest acetoning lies more than Duration hours before now
+    // (or there is none). Times are compared as UTC moments.
+    bool AcetoningAllowed(const TBEHAELTER& BehSatz, std::int32_t Duration);
+    // The same for its latest output control with event number 2 or 3.
+    bool AcetoningEmptyAllowed(const TBEHAELTER& BehSatz, std::int32_t Duration);
+
+    // Analysis pools -------------------------------------------------------------------------------
+    static void CreateSelectRunningAnaPoolNoFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectRunningAnaPoolNo(QStringList& SQL);
+    // The eleven columns from Pos; Pos advances by 16 (with the twins).
+    static TRunningAnaPoolNo GetRunningAnaPoolNoSQL(const TQueryX& q, int& Pos);
+    static TRunningAnaPoolNo GetRunningAnaPoolNoSQL(const TQueryX& q);
+    TRunningAnaPoolNo SelectRunningAnaPoolNo(std::int32_t _PoolNo);
+    // Writes the changed columns; closing (0 to 1) and approval (to 5) stamp their times
+    // from the server, an approval without login also _Login and _Location, into EdSatz.
+    // True when a column was written.
+    bool UpdateRunningAnaPoolNo(const TRunningAnaPoolNo& Backup, TRunningAnaPoolNo& EdSatz, const QString& _Login,
+                                std::int32_t _Location, std::int32_t _TZID);
+    // Sets the pool to "Storno" (7) when no valid filling remains in it.
+    void StornoPool(const TRunningAnaPoolNo& _PoolHeader, const QString& _Login, std::int32_t _Location,
+                    std::int32_t _TZID);
+    static void CreateSelectPoolDetailFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectPoolDetail(QStringList& SQL);
+    // The thirteen columns from Pos; Pos advances by 15 (with the twins).
+    static TPoolDetail GetPoolDetailSQL(const TQueryX& q, int& Pos);
+    TPoolDetail SelectPoolDetail(std::int32_t _ID);
+    // The valid fillings of the pool; _ExcludeApproved leaves the approved ones out.
+    std::int32_t SelectCountPoolDetailRemaining(std::int32_t _PoolNo, bool _ExcludeApproved);
+    TPoolDetail SelectPoolDetail2Approve(std::int32_t _PoolNo, std::int32_t _FlaID);
+    // The approved valid fillings of the pool as tab-separated lines, with exactly this
+    // scanner id (an empty id matches an empty text only).
+    void SelectPoolDetailAlreadyApproved(std::int32_t _PoolNo, const QString& _ScannerID, QStringList& _Liste);
+    // The approved valid fillings of the pool, of this scanner when the id is not empty.
+    void SelectPoolDetailAlreadyApproved(std::int32_t _PoolNo, const QString& _ScannerID,
+                                         TArrayPoolDetail& _PoolDetailArray);
+    void SelectPoolDetailAlreadyApproved(std::int32_t _PoolNo, TArrayPoolDetail& _PoolDetailArray);
+    // pd_PoolNo and pd_FillEventID take "@RunningAnaPoolNo_id" and "@FLAEVENT_id" when 0 in
+    // a batch; pd_TimeStamp is the server's time.
+    static void InsertPoolDetail(TQueryX& q, const TPoolDetail& Satz, std::int32_t _TZID);
+    bool UpdatePoolDetail(const TPoolDetail& _Backup, const TPoolDetail& _EdSatz);
+    void DeletePoolDetail(std::int32_t _ID);
+    // Makes every valid detail of the cylinder in the pool invalid, each with its history.
+    void UpdatePoolDetailToInvalid(std::int32_t _PoolNo, std::int32_t _FlaID);
 
 private:
     // Deletes the rows of Table that Where selects, with change history, in one transaction.
