@@ -14,6 +14,7 @@
 #include "schema_database_fixture.h"
 #include "start_environment.h"
 #include "dm_msg.h"
+#include "msg_table.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ TEST_P(BehaelterTest, InsertFillsDefaultsAndReadsBackByEveryKey)
     b.b_ANZBEH = 0;
     b.b_STATKZ = u" "_s;
     b.b_MapFlaID = 1234567890123LL;
+    b.b_BEHPRU = u"0324"_s;
     const std::int32_t id = FBeh->InsertBehaelter(b, true, 0);
     ASSERT_GT(id, 0);
     EXPECT_EQ(b.b_FLAID, id);
@@ -130,6 +132,9 @@ TEST_P(BehaelterTest, InsertFillsDefaultsAndReadsBackByEveryKey)
     EXPECT_EQ(FBeh->GetBehaelterNum(noSize, true).b_FLAID, 0);  // looks for size 0
     EXPECT_EQ(FBeh->GetBehaelterHNr(TDMDienste::KopfToHNR(byBid), true, true).b_FLAID, id);
     EXPECT_EQ(FBeh->SeekBidNrFLAID(TString18(u"BI'D1"_s)), id);
+    TString6 tuev;
+    EXPECT_EQ(FBeh->SeekBidNrFLAID_TUEV(TString18(u"BI'D1"_s), tuev), id);
+    EXPECT_EQ(tuev.Content(), u"0324"_s);
     EXPECT_EQ(FBeh->GetBehaelterBID(TString18(u"nothing"_s)).b_FLAID, 0);
     EXPECT_EQ(FBeh->SeekFlaNum_FLAID(id).Nummer.Content(), u"12'3"_s);
 }
@@ -597,6 +602,7 @@ TEST_P(BehaelterTest, FieldNamesFromTheTableStructureAndTheCatalogue)
     EXPECT_FALSE(FirmenStamm().OldFlaNumInDB);
 }
 
+
 TEST_P(BehaelterTest, PalletListIsCompletedFromTheCylinders)
 {
     TBEHAELTER a = Cylinder(u"PAL-A"_s, u"A"_s, u"1"_s, 10);
@@ -794,6 +800,23 @@ TEST(BehaelterText, WithoutADatabaseTheNamesStayEmpty)
     EXPECT_TRUE(module.GetBehDBFields().isEmpty());
     EXPECT_EQ(module.GetUserFieldName(u"gaspra"_s, QString()), u"gaspra"_s);
     EXPECT_EQ(module.GetFieldType(u"BEHAELTER"_s, u"GASPRA"_s), ftUnknown);
+}
+
+TEST(BehaelterText, RegisteredForTheCollectionOfAllTexts)
+{
+    // The register lives as long as the process: the instances it makes own what they use.
+    RegisterBehaelterMessages([] {
+        static TDDBBase noDatabase;
+        static TTabChangeRegistry registry;
+        return std::make_unique<TDBehaelter>(noDatabase, registry);
+    });
+    const QList<TMsgClass> classes = TMessageTranslate::RegisteredMsgClasses();
+    const auto it = std::find_if(classes.begin(), classes.end(),
+                                 [](const TMsgClass& c) { return c.ClassName == u"TDBehaelter"_s; });
+    ASSERT_NE(it, classes.end());
+    const TMsgObject made = it->Create();
+    ASSERT_NE(dynamic_cast<TDBehaelter*>(made.Trans), nullptr);
+    EXPECT_NO_THROW(made.Trans->LoadMessages());
 }
 
 TEST(BehaelterText, CapturePanelEntryOfAColumn)
