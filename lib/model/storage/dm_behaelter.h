@@ -225,7 +225,7 @@ public:
     void DeleteBasedataDefBID(std::int32_t ID);
     // Applies the definition term of the identifier ("GASPRA=OX;BEHGR=10") to Beh.
     void FillBehWithBenDefBid(const QString& _Bid, TBEHAELTER& Beh);
-    // Applies every item (name upper case, value trimmed) to _Beh.
+    // Applies every item (an upper-case column name and its value, trimmed) to _Beh.
     static void ApplyBenDefData(TBEHAELTER& _Beh, const QMap<QString, QString>& _Items);
     // Applies one assignment; a name that is no cylinder column is logged and skipped.
     static void ApplyBenDefValue(TBEHAELTER& _Beh, const QString& _Name, const QString& _Value);
