@@ -130,6 +130,11 @@ QString TSQLDialect::NullToX(const QString& Field, const QString& Value) const
     return QStringLiteral("IFNULL(") + Field + QStringLiteral(", ") + Value + u')';
 }
 
+QString TSQLDialect::TableHint(const QString&) const
+{
+    return QString();
+}
+
 QString TSQLDialect::TopClause(int) const
 {
     return QString();
@@ -288,6 +293,11 @@ QString TSQLDialectMSSQL::NullToX(const QString& Field, const QString& Value) co
 QString TSQLDialectMSSQL::DBDateToUTC(const QString& Field) const
 {
     return QStringLiteral("dateadd(mi, -") + NullTo0(Field + QStringLiteral("_TZO")) + u',' + Field + u')';
+}
+
+QString TSQLDialectMSSQL::TableHint(const QString& Index) const
+{
+    return QStringLiteral(" with(index(") + Index + QStringLiteral("))");
 }
 
 QString TSQLDialectMSSQL::TopClause(int N) const

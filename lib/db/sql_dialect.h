@@ -67,6 +67,9 @@ public:
     virtual QString QBoolStr(bool B) const;
 
     virtual QString WithNoLock() const { return QString(); }
+    // A table hint that names the index to use, written after the table name: SQL Server
+    // only (" with(index(Name))"); the other kinds choose their index themselves.
+    virtual QString TableHint(const QString& Index) const;
     virtual QString NullToX(const QString& Field, const QString& Value) const;
     QString NullTo0(const QString& Field) const { return NullToX(Field, QStringLiteral("0")); }
     // UTC of a date-time column from its "_TZO" twin (null read as 0).
@@ -149,6 +152,7 @@ public:
     QString DatePattern() const override { return FDatePattern; }
     QString DateTimePattern(TMilliSecMode MilliSeconds) const override;
     QString WithNoLock() const override { return QStringLiteral(" with(nolock) "); }
+    QString TableHint(const QString& Index) const override;
     QString NullToX(const QString& Field, const QString& Value) const override;
     QString DBDateToUTC(const QString& Field) const override;
     QString FunctionCall(const QString& Call) const override { return QStringLiteral("dbo.") + Call; }

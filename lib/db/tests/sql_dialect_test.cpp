@@ -314,6 +314,8 @@ TEST(Literals, PerKind)
          {"'2024.03.05 00:00:00.000'", "#00.00 03/05/2024#", "'2024.03.05'", "'2024-03-05 00:00:00.000'"}},
         {[](const TQueryX& q) { return q.QBoolStr(true) + q.QBoolStr(false); }, {"10", "TRUEFALSE", "10", "10"}},
         {[](const TQueryX& q) { return QStringLiteral("T") + q.WithNoLock(); }, {"T with(nolock) ", "T", "T", "T"}},
+        {[](const TQueryX& q) { return QStringLiteral("from B ") + q.Dialect().TableHint(QStringLiteral("B_BID")); },
+         {"from B  with(index(B_BID))", "from B ", "from B ", "from B "}},
         {[](const TQueryX& q) { return q.NullToX(QStringLiteral("F"), QStringLiteral("'x'")); },
          {"ISNULL(F, 'x')", "IIF(ISNULL(F),'x',F)", "IFNULL(F, 'x')", "IFNULL(F, 'x')"}},
         {[](const TQueryX& q) { return q.DBDateToUTC(QStringLiteral("E_DATUM")); },

@@ -170,7 +170,8 @@ public:
     C(LastFillCountDate, DateTimeEx, 0, "", 0) \
     C(AdditionalFillings, Int32, 0, "", 0) \
     C(LastVivureve, DateTimeEx, 0, "", 0) \
-    C(PlvOffScanChangeDat, DateTime, 0, "", cfNoCompare | cfNoLine)
+    C(PlvOffScanChangeDat, DateTime, 0, "", cfNoCompare | cfNoLine) \
+    C(ExpirationDate_TZO, Int32, 0, "", cfNoLine)
 
 struct TBEHSTATUS {
     VREK_RECORD(TBEHSTATUS, TBEHSTATUS_FIELDS)

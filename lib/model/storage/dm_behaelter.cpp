@@ -8,12 +8,13 @@
 #include "caches/tab_change_ctrl.h"
 #include "conversions.h"
 #include "db_base.h"
+#include "dm_msg.h"
 #include "error_log.h"
 #include "program_functions.h"
 #include "sql_dialect.h"
 #include "records/firmenstamm.h"
 #include "records/record_base.h"
-#include "settings.h"
+#include "msg_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,9 +160,36 @@ TDBehaelter::TDBehaelter(TDDBBase& DBBase, TTabChangeRegistry& Registry)
     VBlockValTabCh = std::make_unique<TTabChangeCtrl>(*FqSQL, Registry, u"BlockVal"_s);
     VBaseDataTabCh = std::make_unique<TTabChangeCtrl>(*FqSQL, Registry, u"BasedataDefBID"_s);
     VBaseDataTabCh->SetCacheZeitPruefIntervall(30.0 / 1440.0);
+    if (TDMMsg* msg = DMMsg())
+        msg->MsgClassCreated(this);
 }
 
-TDBehaelter::~TDBehaelter() = default;
+TDBehaelter::~TDBehaelter()
+{
+    if (TDMMsg* msg = DMMsg())
+        msg->MsgClassDestroyed(this);
+}
+
+void TDBehaelter::CheckModules() const
+{
+    if (MsgCreateRunning())
+        return;
+    const std::pair<bool, const char16_t*> modules[] = {
+        {FPara != nullptr, u"DMPara"},
+        {FDienste != nullptr, u"DMDienste"},
+        {FCacheBehTest != nullptr, u"DCacheBehTest"},
+        {FCacheGaspra != nullptr, u"DCacheGaspra"},
+        {FStartDB != nullptr, u"DStartDB"},
+    };
+    for (const auto& [set, name] : modules)
+        if (!set)
+            throw Exception(u"TDBehaelter.Create: "_s + QString::fromUtf16(name) + u" is nil"_s);
+}
+
+void RegisterBehaelterMessages(std::function<std::unique_ptr<TDBehaelter>()> Make)
+{
+    RegisterMsgClass<TDBehaelter>(u"TDBehaelter"_s, std::move(Make));
+}
 
 // Column lists and row readers ---------------------------------------------------------
 
@@ -203,6 +231,16 @@ TBEHAELTER TDBehaelter::GetSQLBehaelter(const TQueryX& _qsql)
 {
     int px = 0;
     return GetSQLBehaelter(_qsql, px);
+}
+
+void TDBehaelter::GetBehaelterStruktur()
+{
+    TQueryX& q = *FqSQL;
+    q.SQL() = QStringList{u"select * from Behaelter where FLAID = -1"_s};
+    q.Open();
+    q.Close();
+    q.UnPrepare();
+    FirmenStamm().OldFlaNumInDB = false;
 }
 
 // Reads of one cylinder -----------------------------------------------------------------
@@ -414,7 +452,9 @@ std::int32_t TDBehaelter::SeekBidNrFLAID(const TString18& XBid)
 std::int32_t TDBehaelter::SeekBidNrFLAID_TUEV(const TString18& XBid, TString6& TuevDatum)
 {
     TQueryX& q = *FqSQL;
-    q.SQL() = QStringList{u"select FLAID, BEHPRU from Behaelter "_s, u"where BIDNR = "_s + Lit(XBid.Content())};
+    // The barcode index of the schema (SQL Server refuses a hint on an index it does not have).
+    q.SQL() = QStringList{u"select FLAID, BEHPRU from Behaelter "_s + q.Dialect().TableHint(u"Behaelter_BID"_s),
+                          u"where BIDNR = "_s + Lit(XBid.Content())};
     q.Open();
     std::int32_t id = 0;
     if (!q.Eof()) {
@@ -627,8 +667,7 @@ void TDBehaelter::CreateBEHSTATUSFieldsOnly(const QString& _PreString, QStringLi
     QStringList line;
     bool first = true;
     for (int i = 0; i < all.size(); ++i) {
-        // The offset of the plain expiration date is never read; the column is not kept.
-        line << (all[i] == u"ExpirationDate_TZO"_s ? u"null"_s : u"S."_s + all[i]);
+        line << u"S."_s + all[i];
         const bool last = i == all.size() - 1;
         if (line.size() == 6 || last) {
             const QString text = line.join(u',') + (last ? QString() : u","_s);
@@ -659,6 +698,8 @@ TBEHSTATUS TDBehaelter::GetBehStatusSQL(const TQueryX& _qSQL, int& _px)
         else
             result.AnSAP.SetTZO(static_cast<std::int16_t>(sapTwin.AsInteger()));
     }
+    // The expiration date is a plain date; its offset twin is only carried along.
+    result.ExpirationDate_TZO = _qSQL.Fields()[_px + StatusValueColumns + 11].AsInteger();
     _px += BehStatusColumnCount;
     return result;
 }
@@ -756,6 +797,7 @@ bool TDBehaelter::InsertBEHSTATUS(TQueryX& xsql, TBEHSTATUS Satz, QString AnSAPF
             xsql.AddStr(column, v.Content());
         }
     });
+    xsql.AddLong(u"ExpirationDate_TZO"_s, Satz.ExpirationDate_TZO);  // 0 left out
     return RunStatusWrite(xsql, u"Insert BehStatus gescheitert! FLAID:"_s, Satz.FLAID, [&] {
         xsql.SetRETRYMAX(0);
         xsql.ExecInsert(NO_ID);
@@ -795,6 +837,7 @@ bool TDBehaelter::UpdateBEHSTATUS(TQueryX& xsql, const TBEHSTATUS& Backup, TBEHS
         else if constexpr (requires { v.Content(); })
             xsql.AddHistStr0(column, v.Content(), o.Content());
     });
+    xsql.AddHistLong0(u"ExpirationDate_TZO"_s, EdSatz.ExpirationDate_TZO, Backup.ExpirationDate_TZO);
     if (xsql.FieldUpdateCount() == 0)
         return true;
     xsql.AddServerDateTime(u"ChangeDate"_s, -2);
@@ -1476,6 +1519,12 @@ void TDBehaelter::ApplyBenDefValue(TBEHAELTER& _Beh, const QString& _Name, const
     });
 }
 
+void TDBehaelter::ApplyBenDefData(TBEHAELTER& _Beh, const QMap<QString, QString>& _Items)
+{
+    for (auto it = _Items.cbegin(); it != _Items.cend(); ++it)
+        ApplyBenDefValue(_Beh, it.key(), it.value().trimmed());
+}
+
 void TDBehaelter::FillBehWithBenDefBid(const QString& _Bid, TBEHAELTER& Beh)
 {
     const TBasedataDefBID def = SelectBasedataDefByBidCache(_Bid);
@@ -1528,162 +1577,55 @@ bool TDBehaelter::CompareBenDefDataWithCylinder(const TString18& _BaseDataBID, c
     return false;
 }
 
-// Field names and search field lists ---------------------------------------------------------
-
 namespace {
 
-struct TMapUkFeldName {
-    const char16_t* DE;
-    const char16_t* UK;
-    const char16_t* Lookup;
-};
-
-constexpr const char16_t* MeLookup = u"select MeKey,Bezeichnung from MEEinheit";
-
-const TMapUkFeldName BehaelterMap[] = {
-    {u"FLAID", u"Database ID", nullptr},
-    {u"BIDNR", u"Barcode", nullptr},
-    {u"BIDALT", u"Old barcode", nullptr},
-    {u"CCODE", u"Countrycode", nullptr},
-    {u"BEHART", u"Owner code", u"select Kennung,Name from BehMarken"},
-    {u"NUMMER", u"Owner serial number", nullptr},
-    {u"BEHGR", u"Nominal size", u"select distinct BehGroesse, Beschreibung from BehTest"},
-    {u"MEBEHG", u"Unit nominal size", MeLookup},
-    {u"GASPRA", u"Gascode", u"select GasNum,Bezeichnung from GasPra"},
-    {u"BEHKLA", u"Kind code", u"select Klasse,Beschreibung from BehKlasse"},
-    {u"BEHTYP", u"Cylinder type",
-     u"select distinct BehTyp, Gaspra + ' ' + BehKla + ' ' + Beschreibung + Gaspra from BehTest"},
-    {u"ANZBEH", u"Number of cylinders", nullptr},
-    {u"BEHPRU", u"Last retest date", nullptr},
-    {u"KDNR", u"Customer code", nullptr},
-    {u"PRDRU", u"Test pressure", nullptr},
-    {u"MEPRDR", u"Unit test pressure", MeLookup},
-    {u"HERSJH", u"Manufacturer date", nullptr},
-    {u"HERSKZ", u"Manufacturer code", u"select ISOKennung,Hersteller from HERSTELLER"},
-    {u"HERSNR", u"Manufacturer serial number", nullptr},
-    {u"SVOLUMEN", u"Volume", nullptr},
-    {u"MEVOL", u"Unit volume", MeLookup},
-    {u"LEER", u"Empty weight (actual)", nullptr},
-    {u"MELEER", u"Unit empty weight", MeLookup},
-    {u"SERZGEW", u"Empty weight (initial)", nullptr},
-    {u"MEERZG", u"Unit empty weight", MeLookup},
-    {u"TARA", u"Tare weight", nullptr},
-    {u"METARA", u"Unit tare weight", MeLookup},
-    {u"VENTILT", u"Valve code", u"select VentNr,Beschreibung from VentilTypen"},
-    {u"VTID", u"Valve ID", nullptr},
-    {u"VTMANCO", u"Valve manufacturer code", u"select vh_Kennung,vh_Hersteller from VentHersteller"},
-    {u"VTMANDT", u"Valve manufacturer date", nullptr},
-    {u"MASSE", u"Mass acetylene", u"select MasseNr, Beschreibung  from BEHMASSE"},
-    {u"SOLVCO", u"Solvent code", u"select Mittel,Beschreibung from LOESUNGSMITTEL"},
-    {u"FDRUCK", u"Working pressure", nullptr},
-    {u"MEFDRU", u"Unit working pressure", MeLookup},
-    {u"CPRUEF", u"Approval code", u"select AbnahmeKey,Beschreibung from BehAbnahme"},
-    {u"CFAM", u"Gascode family", nullptr},
-    {u"CMATER", u"Material code", u"select MatKey,Beschreibung from MATERIALCODE"},
-    {u"TEILBST", u"Technical status code", u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 1"},
-    {u"CSHAPE", u"Shape code", u"select BodenKey,Beschreibung from Bodenform"},
-    {u"CNECK", u"Neck code", u"select HalsKey,Beschreibung from Halsring"},
-    {u"BEHLEN", u"Length", nullptr},
-    {u"MEBLEN", u"Unit length", MeLookup},
-    {u"BEHDUR", u"Diameter", nullptr},
-    {u"MEBDUR", u"Unit diameter", MeLookup},
-    {u"BEHDIC", u"Thickness", nullptr},
-    {u"MEBDIC", u"Unit thickness", MeLookup},
-    {u"STATKZ", u"Lock mark", nullptr},
-    {u"AENDD", u"Change date", nullptr},
-    {u"ERFAM", u"Insert date", nullptr},
-    {u"SCANID", u"Scanner ID", nullptr},
-    {u"SBUENDEL", u"Bundle index", nullptr},
-    {u"SENDE", u"Flag for scrapped", nullptr},
-    {u"BEHLACK", u"Varnishing", u"select LackNr,Beschreibung from LACKIERUNG"},
-    {u"SUMSTANZ", u"Flag number changed", nullptr},
-    {u"LAGNR", u"Sales partner stamped", nullptr},
-    {u"VGEWIN", u"Valve inlet thread", u"select vg_Key,vg_Beschreibung from VentilGewinde"},
-    {u"ANSCHLUSS", u"Valve outlet thread", u"select AnschNr,Beschreibung from Seitenstutzen"},
-    {u"TAUCHROHR", u"Dip tube", u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 25"},
-    {u"NEXTPRDAT", u"Next retest date", nullptr},
-    {u"BATCHKZ", u"Batchmark", nullptr},
-    {u"INTINSPECTION", u"Internal inspection", u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 49"},
-    {u"VALVEPART", u"Valvepart number", u"select vp_Number,vp_Description from ValvePart"},
-    {u"MAPFLAID", u"Mapped Source-FlaID", nullptr},
-};
-
-// The accessory columns with a lookup (the names of the accessory table are not kept here).
-const TMapUkFeldName AccessoryLookups[] = {
-    {u"BZ_KATEGORIE", nullptr, u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 36"},
-    {u"BZ_ZUBEHTYPE", nullptr, u"select zb_ZuBehType, zb_Beschreibung from BehZuBauType"},
-    {u"BZ_MEPRUEFDRUCK", nullptr, MeLookup},
-    {u"BZ_MEFUELLDRUCK", nullptr, MeLookup},
-    {u"BZ_MEGEWICHT", nullptr, MeLookup},
-    {u"BZ_ABNAHME", nullptr, u"select AbnahmeKey,Beschreibung from BehAbnahme"},
-    {u"BZ_MATERIAL", nullptr, u"select MatKey,Beschreibung from MATERIALCODE"},
-    {u"BZ_TSC", nullptr, u"select KeyWert,Bezeichnung from STAMMSUB where TabID = 1"},
-};
-
-const TMapUkFeldName StatusLookups[] = {
-    {u"ORTKUNDE", nullptr, u"select WerkNr,Bezeichnung from Werke"},
-};
-
-template <std::size_t N>
-const TMapUkFeldName* FindEntry(const TMapUkFeldName (&Map)[N], const QString& DE)
+// The pallet line's cylinder data: gas code, article number (gas code, kind and type) and mapped id.
+void FillZPalLine(TZPALETTE& Line, const TBEHAELTER& Beh)
 {
-    for (const TMapUkFeldName& e : Map)
-        if (QString::fromUtf16(e.DE) == DE)
-            return &e;
-    return nullptr;
+    Line.beh_Gasart = Beh.b_GASPRA.Content();
+    Line.ArticleNo = (Beh.b_GASPRA.Content() + Beh.b_BEHKLA.Content() + Beh.b_BEHTYP.Content()).left(18);
+    Line.MapFlaid = Beh.b_MapFlaID;
 }
-
-const QString SearchFieldListKey = u"Vodivur/SQLFieldList/"_s;
 
 }  // namespace
 
-QString TDBehaelter::GetUKDefFieldname(const QString& s)
+void TDBehaelter::CompleteZPalette(TArrayZPalette& _ZPal)
 {
-    const TMapUkFeldName* e = FindEntry(BehaelterMap, s);
-    return e ? QString::fromUtf16(e->UK) : QString();
-}
-
-QString TDBehaelter::GetLookupFromDefFieldNames(const QString& _Table, const QString& _Field)
-{
-    const QString field = _Field.toUpper();
-    const TMapUkFeldName* e = nullptr;
-    if (_Table.toUpper() == u"BEHSTATUS"_s)
-        e = FindEntry(StatusLookups, field);
-    else if (_Table.toUpper() == u"BEHZUBEHOER"_s)
-        e = FindEntry(AccessoryLookups, field);
-    else
-        e = FindEntry(BehaelterMap, field);
-    return e && e->Lookup ? QString::fromUtf16(e->Lookup) : QString();
-}
-
-QString TDBehaelter::GetDefSQLFieldList(const QString& _Section, const QString& _Praefix)
-{
-    if (_Section == u"BehaelterSuche"_s) {
-        QStringList columns{u"BIDNR"_s,  u"GASPRA"_s, u"BEHKLA"_s, u"BEHTYP"_s, u"BEHART"_s, u"Nummer"_s,
-                            u"BEHGR"_s,  u"HERSKZ"_s, u"HERSNR"_s, u"HERSJH"_s, u"BEHPRU"_s, u"TEILBST"_s};
-        if (!_Praefix.isEmpty())
-            for (QString& c : columns)
-                c = _Praefix + u'.' + c;
-        return columns.join(u',');
+    QList<std::int32_t> ids;
+    QStringList bids;
+    for (const TZPALETTE& line : _ZPal.Items) {
+        if (line.FLAID != 0)
+            ids << line.FLAID;
+        else if (!line.BehBID.Content().isEmpty())
+            bids << line.BehBID.Content();
     }
-    if (_Section == u"Externdaten"_s)
-        return u"ed_BIDNR,ed_GASPRA,ed_BEHKLA,ed_BEHTYP,ed_BEHART,ed_NUMMER,ed_BEHGR,ed_HERSKZ,ed_HERSNR,ed_HERSJH,"
-               "ed_BEHPRU,ed_TEILBST"_s;
-    return QString();
-}
-
-QString TDBehaelter::LoadFieldListeAusReg(const QString& _Section)
-{
-    if (_Section.isEmpty())
-        return QString();
-    const QString stored = TSystemSettings::String(SearchFieldListKey + _Section);
-    return stored.isEmpty() ? GetDefSQLFieldList(_Section, QString()) : stored;
-}
-
-void TDBehaelter::SaveFieldListeBehSuche(const QString& _Section, const QString& _SQLString)
-{
-    if (!_Section.isEmpty())
-        TSystemSettings::SetValue(SearchFieldListKey + _Section, _SQLString);
+    if (!ids.isEmpty()) {
+        TArrayBehaelter behs;
+        SelectBehaelterFromFlaIDs(ids, behs);
+        for (TZPALETTE& line : _ZPal.Items) {
+            if (line.FLAID == 0)
+                continue;
+            const TBEHAELTER beh = behs.BinSearchByFlaID(line.FLAID);
+            if (beh.b_FLAID == 0)
+                continue;
+            line.BehBID = beh.b_BIDNR.Content();
+            FillZPalLine(line, beh);
+        }
+    }
+    if (!bids.isEmpty()) {
+        TArrayBehaelter behs;
+        SelectBehaelterFromBIDs(bids, behs);
+        behs.SortByBID();  // searched in memory by the program's own order, not the database's
+        for (TZPALETTE& line : _ZPal.Items) {
+            if (line.FLAID != 0 || line.BehBID.Content().isEmpty())
+                continue;
+            const TBEHAELTER beh = behs.BinSearchByBID(line.BehBID);
+            if (beh.b_FLAID == 0)
+                continue;
+            line.FLAID = beh.b_FLAID;
+            FillZPalLine(line, beh);
+        }
+    }
 }
 
 // Lock marks and block values ---------------------------------------------------------------

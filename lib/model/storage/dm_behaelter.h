@@ -1,11 +1,15 @@
 #ifndef MODEL_STORAGE_DM_BEHAELTER_H
 #define MODEL_STORAGE_DM_BEHAELTER_H
 
+#include "fields.h"
+#include "msg_base_intfs.h"
 #include "query_x.h"
 #include "records/record_enums.h"
 #include "records/records_catalogue.h"
 #include "records/records_cylinder.h"
 #include "records/records_identity.h"
+#include "records/records_pallet.h"
+#include "records/records_test_spec.h"
 
 #include <QList>
 #include <QMap>
@@ -14,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +27,7 @@ class TDCacheGaspra;
 class TDDBBase;
 class TDMDienste;
 class TDMPara;
+class TDStartDB;
 class TTabChangeCtrl;
 class TTabChangeRegistry;
 
@@ -35,6 +41,13 @@ struct TBehaelterANDStatus {
 };
 using TArrayBeh_Status = QList<TBehaelterANDStatus>;
 
+// A column of a table with the type the database reports for it.
+struct TFeldInfo {
+    QString feldname;
+    TFieldType feldtype = ftUnknown;
+};
+using TArrayFeldInfo = QList<TFeldInfo>;
+
 // The lock marks of column STATKZ, in pick-list order, and their labels.
 inline constexpr char16_t StatKZMarks[] = u" XUYRSC";
 QStringList StatKZLabels();
@@ -43,10 +56,12 @@ QStringList StatKZLabels();
 // BEHSTATUS, CheckBehStatus and BlockVal, with the cylinder column list and row reader
 // that other modules use in joins. Reads run on the module's own query; inserts and
 // updates take the query to use, so that a booking collects all its rows in one batch.
-class TDBehaelter {
+// It also holds the user-facing names and the types of the columns of the cylinder,
+// accessory and status tables, which the message catalogue reloads in the user's language.
+class TDBehaelter : public IMsgTrans {
 public:
     TDBehaelter(TDDBBase& DBBase, TTabChangeRegistry& Registry);
-    ~TDBehaelter();
+    ~TDBehaelter() override;
     TDBehaelter(const TDBehaelter&) = delete;
     TDBehaelter& operator=(const TDBehaelter&) = delete;
 
@@ -58,6 +73,11 @@ public:
     void SetCacheBehTest(TDCacheBehTest* CacheBehTest) { FCacheBehTest = CacheBehTest; }
     void SetCacheGaspra(TDCacheGaspra* CacheGaspra) { FCacheGaspra = CacheGaspra; }
     void SetPara(TDMPara* Para) { FPara = Para; }
+    void SetStartDB(TDStartDB* StartDB) { FStartDB = StartDB; }
+    // The check of the program's start-up once the modules are set: raises for the first
+    // one missing, in the order DMPara, DMDienste, DCacheBehTest, DCacheGaspra, DStartDB
+    // ("TDBehaelter.Create: DMDienste is nil"). Skipped while all texts are collected.
+    void CheckModules() const;
 
     // Column lists and row readers ----------------------------------------------------
     static constexpr int BehaelterColumnCount = 67;
@@ -70,6 +90,8 @@ public:
     static TBEHAELTER GetSQLBehaelter(const TQueryX& _qsql, int& _px);
     static TBEHAELTER GetSQLBehaelter(const TQueryX& _qsql);
     static int NextBehaelterSQLIndex() { return 61; }
+    // Reads the structure of the cylinder table once (at the load of the company constants).
+    void GetBehaelterStruktur();
     static bool IsBuendelSatz(const TBEHAELTER& BehS) { return BehS.b_ANZBEH > 1; }
 
     // Reads of one cylinder (an emptied record when none) --------------------------------
@@ -203,24 +225,52 @@ public:
     void DeleteBasedataDefBID(std::int32_t ID);
     // Applies the definition term of the identifier ("GASPRA=OX;BEHGR=10") to Beh.
     void FillBehWithBenDefBid(const QString& _Bid, TBEHAELTER& Beh);
+    // Applies every item (an upper-case column name and its value, trimmed) to _Beh.
+    static void ApplyBenDefData(TBEHAELTER& _Beh, const QMap<QString, QString>& _Items);
     // Applies one assignment; a name that is no cylinder column is logged and skipped.
     static void ApplyBenDefValue(TBEHAELTER& _Beh, const QString& _Name, const QString& _Value);
     // _Items: per name the definition's value, and behind a tab and the character 28 the
     // cylinder's differing value. True when some field differs.
     bool CompareBenDefDataWithCylinder(const TString18& _BaseDataBID, const TBEHAELTER& _Beh,
                                        QMap<QString, QString>& _Items);
+    // Completes the lines of a palletising list from the cylinders: lines with an id get
+    // barcode, gas code, article number and mapped id; lines with a barcode only get the id too.
+    void CompleteZPalette(TArrayZPalette& _ZPal);
 
-    // Field names and search field lists ------------------------------------------------
-    // The English default name of a cylinder column (upper case, as the table gives it).
+    // Field names, field types and search field lists ----------------------------------
+    // Builds the user-facing names and the types of the columns of the three tables from
+    // their structure and the message catalogue (groups 800, 801 and 831), then offers the
+    // block-value texts to the catalogue (message 828). Nothing without a database.
+    void LoadMessages() override;
+    // The user name of a column of "BEHZUBEHOER", "BEHSTATUS" or (any other text) the
+    // cylinder table; the name unchanged when it is no column. Loads the names on first use.
+    QString GetUserFieldName(const QString& s, const QString& _Table);
+    // The database type of a column; ftUnknown before LoadMessages or for no column.
+    TFieldType GetFieldType(const QString& _Tab, const QString& _Field) const;
+    TFieldType GetFieldTypeBehaelter(const QString& Feldname) const;
+    TFieldType GetFieldTypeZubehoer(const QString& Feldname) const;
+    TFieldType GetFieldTypeBehStatus(const QString& Feldname) const;
+    // The English default name of a column (exact name as the maps key it); empty when none.
     static QString GetUKDefFieldname(const QString& s);
+    static QString GetUKDefFieldnameAcc(const QString& s);
+    static QString GetUKDefFieldnameStatus(const QString& s);
     // The select of the allowed values of a column ("BEHSTATUS", "BEHZUBEHOER", else the
     // cylinder table); empty for a column without lookup.
     static QString GetLookupFromDefFieldNames(const QString& _Table, const QString& _Field);
+    // The capture-panel entry of a database column; an emptied record when none.
+    static TErfassungsPanel GetErfassungsPanelFromDBField(const QString& _dbField);
     // The default column list of the search section "BehaelterSuche" or "Externdaten".
     static QString GetDefSQLFieldList(const QString& _Section, const QString& _Praefix);
     // The stored column list of a search section (user settings), else its default.
     static QString LoadFieldListeAusReg(const QString& _Section);
     static void SaveFieldListeBehSuche(const QString& _Section, const QString& _SQLString);
+
+    const QStringList& GetBehUserFields() const { return BehUserFields; }
+    const QStringList& GetBehDBFields() const { return BehDBFields; }
+    const QStringList& GetBehZubehoerUserFields() const { return BehZubehoerUserFields; }
+    const QStringList& GetBehZubehoerDBFields() const { return BehZubehoerDBFields; }
+    const QStringList& GetBehStatusUserFields() const { return VBehStatusUserFields; }
+    const QStringList& GetBehStatusDBFields() const { return VBehStatusDBFields; }
 
     // Lock marks and block values --------------------------------------------------------
     static bool StatusKZGesetzt(const TBEHAELTER& _Beh);
@@ -243,6 +293,10 @@ private:
     QString Lit(const QString& s) const { return u'\'' + FqSQL->StrToSQLStr(s) + u'\''; }
     QString ManuDateCondition(const THerstNr& XHnr) const;
     void SelectBehStatusChunk(const QStringList& Where, TArrayBeh_Status& _Beh_Status);
+    void LoadTableFieldNames(const QStringList& StructureSelect, int Group, const QString& Comment,
+                             QString (*DefaultName)(const QString&), TArrayFeldInfo& Types,
+                             QStringList& UserFields, QStringList& DBFields);
+    void OfferBlockValTexts();
 
     template <typename T>
     T& Needed(T* Module, const char* Operation, const char* Name) const;
@@ -252,6 +306,10 @@ private:
     TDCacheBehTest* FCacheBehTest = nullptr;
     TDCacheGaspra* FCacheGaspra = nullptr;
     TDMPara* FPara = nullptr;
+    TDStartDB* FStartDB = nullptr;
+    QStringList BehUserFields, BehZubehoerUserFields, VBehStatusUserFields;
+    QStringList BehDBFields, BehZubehoerDBFields, VBehStatusDBFields;
+    TArrayFeldInfo BehDBTypen, VBehZubehTypen, VBehStatDBTypen;
     QString OldSeekStr;
     double LastMittelGew = 0;
     std::unique_ptr<TQueryX> FqSQL;
@@ -261,6 +319,10 @@ private:
     QList<TBlockVal> VABlockVal;
     bool VBlockValLoaded = false;
 };
+
+// Registers the module for the collection of all texts (from the program's start-up list);
+// Make builds an instance on the program's database module.
+void RegisterBehaelterMessages(std::function<std::unique_ptr<TDBehaelter>()> Make);
 
 // The values as decimal in-lists of at most ChunkSize values each ("1,2,3").
 QStringList IntInListChunks(QList<std::int32_t> Values, int ChunkSize = 4001);

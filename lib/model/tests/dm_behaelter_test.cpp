@@ -10,10 +10,15 @@
 #include "exceptions.h"
 #include "caches/tab_change_ctrl.h"
 #include "records/firmenstamm.h"
+#include "schema/schema_tables.h"
 #include "schema_database_fixture.h"
+#include "start_environment.h"
+#include "dm_msg.h"
+#include "msg_table.h"
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -39,6 +44,30 @@ TBEHAELTER Cylinder(const QString& Bid, const QString& Art, const QString& Numme
     return b;
 }
 
+// A catalogue that knows a few texts and notes what it is asked, with the default given.
+class TFakeCatalogue : public IMsgBase {
+public:
+    QMap<QPair<int, int>, QString> Texts;
+    QMap<QPair<int, int>, QString> Asked;
+    QMap<int, QString> Comments;
+
+    QString XMsgStr(int FormNr, int TextNr, const QString& Default) override
+    {
+        Asked.insert({FormNr, TextNr}, Default);
+        return Texts.value({FormNr, TextNr}, Default);
+    }
+    void XMsgComment(int FormNr, int, const QString& Default) override { Comments.insert(FormNr, Default); }
+    void SendIDToTranslate(int) override {}
+    QString FormatMsg(int, int, const QStringList&) override { return QString(); }
+};
+
+// Installs the fake catalogue for the life of the object.
+struct TCatalogueScope {
+    TFakeCatalogue Catalogue;
+    TCatalogueScope() { SetMsgBase(&Catalogue); }
+    ~TCatalogueScope() { SetMsgBase(nullptr); }
+};
+
 class BehaelterTest : public ::testing::TestWithParam<TTestDBKind> {
 protected:
     void SetUp() override
@@ -56,6 +85,14 @@ protected:
     int Count(const QString& Sql) const { return SelectColumn(DB(), Sql).value(0).toInt(); }
     std::int32_t Insert(TBEHAELTER& b) { return FBeh->InsertBehaelter(b, true, 0); }
     std::int32_t Insert(TBEHAELTER&& b) { return FBeh->InsertBehaelter(b, true, 0); }
+    // An emptied status record of a cylinder stored with the barcode.
+    TBEHSTATUS StatusOfNewCylinder(const QString& Bid)
+    {
+        TBEHSTATUS status;
+        status.Init();
+        status.FLAID = Insert(Cylinder(Bid, u"A"_s, u"1"_s, 10));
+        return status;
+    }
 
     std::unique_ptr<TTestDatabase> FDatabase;
     TShiftedClock FClock;
@@ -70,6 +107,7 @@ TEST_P(BehaelterTest, InsertFillsDefaultsAndReadsBackByEveryKey)
     b.b_ANZBEH = 0;
     b.b_STATKZ = u" "_s;
     b.b_MapFlaID = 1234567890123LL;
+    b.b_BEHPRU = u"0324"_s;
     const std::int32_t id = FBeh->InsertBehaelter(b, true, 0);
     ASSERT_GT(id, 0);
     EXPECT_EQ(b.b_FLAID, id);
@@ -94,6 +132,9 @@ TEST_P(BehaelterTest, InsertFillsDefaultsAndReadsBackByEveryKey)
     EXPECT_EQ(FBeh->GetBehaelterNum(noSize, true).b_FLAID, 0);  // looks for size 0
     EXPECT_EQ(FBeh->GetBehaelterHNr(TDMDienste::KopfToHNR(byBid), true, true).b_FLAID, id);
     EXPECT_EQ(FBeh->SeekBidNrFLAID(TString18(u"BI'D1"_s)), id);
+    TString6 tuev;
+    EXPECT_EQ(FBeh->SeekBidNrFLAID_TUEV(TString18(u"BI'D1"_s), tuev), id);
+    EXPECT_EQ(tuev.Content(), u"0324"_s);
     EXPECT_EQ(FBeh->GetBehaelterBID(TString18(u"nothing"_s)).b_FLAID, 0);
     EXPECT_EQ(FBeh->SeekFlaNum_FLAID(id).Nummer.Content(), u"12'3"_s);
 }
@@ -214,11 +255,8 @@ TEST_P(BehaelterTest, FailedBookingLeavesNothing)
 
 TEST_P(BehaelterTest, StatusWritesAloneReportFailureAndSkipUnchangedRows)
 {
-    TBEHAELTER b = Cylinder(u"ST1"_s, u"A"_s, u"1"_s, 10);
-    Insert(b);
-    TBEHSTATUS status;
-    status.Init();
-    status.FLAID = b.b_FLAID;
+    TBEHSTATUS status = StatusOfNewCylinder(u"ST1"_s);
+    const TBEHAELTER b = FBeh->GetBehaelterFLAID(status.FLAID);
     status.FillCounter = 3;
     ASSERT_TRUE(FBeh->InsertBEHSTATUS(status, QString(), 0, false));
     EXPECT_FALSE(FBeh->InsertBEHSTATUS(status, QString(), 0, false));
@@ -495,6 +533,142 @@ TEST_P(BehaelterTest, BarcodeDefaultData)
     EXPECT_EQ(FBeh->SelectBasedataDefByBidCache(u"DEF1"_s).bd_ID, 0);
 }
 
+bool IsTextType(TFieldType t)
+{
+    return t == ftString || t == ftWideString || t == ftMemo || t == ftWideMemo;
+}
+
+bool IsNumberType(TFieldType t)
+{
+    return t == ftSmallint || t == ftInteger || t == ftLargeint || t == ftFloat || t == ftBCD || t == ftFMTBcd;
+}
+
+TEST_P(BehaelterTest, FieldNamesFromTheTableStructureAndTheCatalogue)
+{
+    TCatalogueScope scope;
+    TFakeCatalogue& catalogue = scope.Catalogue;
+    // GASPRA is the tenth column of the structure select: its text is number 11.
+    catalogue.Texts.insert({800, 11}, u"Gasart"_s);
+
+    EXPECT_EQ(FBeh->GetFieldType(u"BEHAELTER"_s, u"GASPRA"_s), ftUnknown) << "types are not loaded on demand";
+    EXPECT_EQ(FBeh->GetUserFieldName(u"gaspra"_s, u"Behaelter"_s), u"Gasart"_s);  // loads the names
+    EXPECT_EQ(FBeh->GetUserFieldName(u"BIDNR"_s, QString()), u"Barcode"_s);
+    EXPECT_EQ(FBeh->GetUserFieldName(u"BEHNUM"_s, QString()), QString()) << "no default, not its neighbour's";
+    EXPECT_EQ(FBeh->GetUserFieldName(u"NoColumn"_s, QString()), u"NoColumn"_s);
+    EXPECT_EQ(FBeh->GetUserFieldName(u"bz_tsc"_s, u"BEHZUBEHOER"_s), u"Technical status code"_s);
+    EXPECT_EQ(FBeh->GetUserFieldName(u"OrtKunde"_s, u"behstatus"_s), u"Last plant no."_s);
+    EXPECT_EQ(FBeh->GetUserFieldName(u"KSOhneR"_s, u"BEHSTATUS"_s), u"KSOhneR"_s) << "not among the named columns";
+    EXPECT_EQ(FBeh->GetUserFieldName(u"importid"_s, QString()), u"IMPORTID"_s);
+
+    // The numbers: columns from 2, the three further names after the count of names.
+    EXPECT_EQ(catalogue.Asked.value({800, 2}), u"Database ID"_s);
+    EXPECT_EQ(catalogue.Asked.value({800, 66}), u"Mapped Source-FlaID"_s);
+    EXPECT_EQ(catalogue.Asked.value({800, 68}), u"IMPORTID"_s);
+    EXPECT_EQ(catalogue.Asked.value({800, 70}), u"IMPORTDATUM"_s);
+    EXPECT_EQ(catalogue.Asked.value({800, 72}), u"USEDPERID"_s);
+    EXPECT_FALSE(catalogue.Asked.contains({800, 67}));
+    EXPECT_EQ(catalogue.Asked.value({801, 40}), u"Memo"_s);
+    EXPECT_EQ(catalogue.Asked.value({831, 50}), u"Filling mode of last filling"_s);
+    EXPECT_EQ(catalogue.Comments.value(800), u"user data field names"_s);
+    EXPECT_EQ(catalogue.Comments.value(801), u"user data field names accessory"_s);
+    EXPECT_EQ(catalogue.Comments.value(831), u"user data field names cylinder status"_s);
+
+    // The lists: 30 characters, a tab and the other name; sorted.
+    EXPECT_EQ(FBeh->GetBehDBFields().size(), 68);
+    EXPECT_EQ(FBeh->GetBehZubehoerDBFields().size(), 39);
+    EXPECT_EQ(FBeh->GetBehStatusDBFields().size(), 49);
+    EXPECT_TRUE(FBeh->GetBehUserFields().contains(u"Gasart"_s.leftJustified(30) + u"\tGASPRA"_s));
+    EXPECT_TRUE(FBeh->GetBehDBFields().contains(u"GASPRA"_s.leftJustified(30) + u"\tGasart"_s));
+    for (const QStringList* list : {&FBeh->GetBehUserFields(), &FBeh->GetBehDBFields(),
+                                    &FBeh->GetBehStatusUserFields(), &FBeh->GetBehZubehoerDBFields()})
+        EXPECT_TRUE(std::is_sorted(list->begin(), list->end()));
+
+    // The types the database reports.
+    EXPECT_TRUE(IsTextType(FBeh->GetFieldType(u"BEHAELTER"_s, u"gaspra"_s)));
+    EXPECT_TRUE(IsNumberType(FBeh->GetFieldType(u"anything"_s, u"BEHGR"_s)));
+    EXPECT_TRUE(IsNumberType(FBeh->GetFieldType(u"BEHZUBEHOER"_s, u"BZ_TSC"_s)));
+    EXPECT_TRUE(IsNumberType(FBeh->GetFieldTypeBehStatus(u"ortkunde"_s)));
+    EXPECT_NE(FBeh->GetFieldType(u"BEHSTATUS"_s, u"ADatum"_s), ftUnknown);
+    EXPECT_EQ(FBeh->GetFieldType(u"BEHSTATUS"_s, u"GASPRA"_s), ftUnknown);
+
+    // Another language: the lists are built anew, not appended to.
+    catalogue.Texts.insert({800, 11}, u"Gas code (fr)"_s);
+    FBeh->LoadMessages();
+    EXPECT_EQ(FBeh->GetUserFieldName(u"GASPRA"_s, QString()), u"Gas code (fr)"_s);
+    EXPECT_EQ(FBeh->GetBehDBFields().size(), 68);
+
+    FirmenStamm().OldFlaNumInDB = true;
+    FBeh->GetBehaelterStruktur();
+    EXPECT_FALSE(FirmenStamm().OldFlaNumInDB);
+}
+
+
+TEST_P(BehaelterTest, PalletListIsCompletedFromTheCylinders)
+{
+    TBEHAELTER a = Cylinder(u"PAL-A"_s, u"A"_s, u"1"_s, 10);
+    a.b_GASPRA = u"123456789"_s;
+    a.b_BEHKLA = u"ABCD"_s;
+    a.b_BEHTYP = u"TYPE12345"_s;
+    a.b_MapFlaID = 77;
+    Insert(a);
+    TBEHAELTER b = Cylinder(u"PAL-B"_s, u"A"_s, u"2"_s, 10);
+    b.b_BEHKLA = u"K1"_s;
+    b.b_BEHTYP = u"T1"_s;
+    Insert(b);
+
+    const auto line = [](std::int32_t FlaID, const QString& Bid) {
+        TZPALETTE z;
+        z.Init();
+        z.FLAID = FlaID;
+        z.BehBID = Bid;
+        return z;
+    };
+    TArrayZPalette pal;
+    pal.Add(line(a.b_FLAID, QString()));        // by id: gets its barcode
+    pal.Add(line(0, u"PAL-B"_s));               // by barcode: gets its id
+    pal.Add(line(a.b_FLAID + b.b_FLAID, u"KEEP"_s));  // an id that is no cylinder: left alone
+    pal.Add(line(0, u"UNKNOWN"_s));
+    pal.Add(line(0, QString()));
+    FBeh->CompleteZPalette(pal);
+
+    const TZPALETTE& byId = pal.Items[0];
+    EXPECT_EQ(byId.BehBID.Content(), u"PAL-A"_s);
+    EXPECT_EQ(byId.beh_Gasart.Content(), u"123456789"_s);
+    EXPECT_EQ(byId.ArticleNo.Content(), u"123456789ABCDTYPE1"_s) << "cut to 18";
+    EXPECT_EQ(byId.MapFlaid, 77);
+    const TZPALETTE& byBid = pal.Items[1];
+    EXPECT_EQ(byBid.FLAID, b.b_FLAID);
+    EXPECT_EQ(byBid.ArticleNo.Content(), u"OXK1T1"_s);
+    EXPECT_EQ(byBid.MapFlaid, 0);
+    EXPECT_EQ(pal.Items[2].BehBID.Content(), u"KEEP"_s);
+    EXPECT_TRUE(pal.Items[2].beh_Gasart.Content().isEmpty());
+    EXPECT_EQ(pal.Items[3].FLAID, 0);
+    EXPECT_TRUE(pal.Items[3].ArticleNo.Content().isEmpty());
+    EXPECT_EQ(pal.Items[4].FLAID, 0);
+}
+
+TEST_P(BehaelterTest, ExpirationDateKeepsItsOffsetTwin)
+{
+    TBEHSTATUS status = StatusOfNewCylinder(u"EXP"_s);
+    status.ExpirationDate = EncodeDate(2030, 6, 30);
+    status.ExpirationDate_TZO = 60;
+    ASSERT_TRUE(FBeh->InsertBEHSTATUS(status, QString(), 0, false));
+    const QString twin = u"select ExpirationDate_TZO from BehStatus where FLAID = "_s + QString::number(status.FLAID);
+    EXPECT_EQ(SelectColumn(DB(), twin).value(0), u"60"_s);
+    const TBEHSTATUS stored = FBeh->SelectBEHSTATUS(status.FLAID);
+    EXPECT_EQ(stored.ExpirationDate_TZO, 60);
+    EXPECT_EQ(DateTimeToMSecs(stored.ExpirationDate), DateTimeToMSecs(EncodeDate(2030, 6, 30)));
+
+    TBEHSTATUS changed = stored;
+    changed.ExpirationDate_TZO = -120;
+    ASSERT_TRUE(FBeh->UpdateBEHSTATUS(stored, changed, QString(), 0, false));
+    EXPECT_EQ(SelectColumn(DB(), twin).value(0), u"-120"_s);
+    TArrayBeh_Status joined;
+    FBeh->GetBehaelterWithStatusFLAIDs({status.FLAID}, joined);
+    ASSERT_EQ(joined.size(), 1);
+    EXPECT_EQ(joined[0].Status.ExpirationDate_TZO, -120);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, BehaelterTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
                          [](const auto& Info) { return TestDBKindName(Info.param).toStdString(); });
 
@@ -587,6 +761,97 @@ TEST(BehaelterText, LockMarks)
     idx = 3;
     TDBehaelter::SDL_StatKZ(list, u"Q"_s, idx, true, false);
     EXPECT_EQ(idx, 4);
+}
+
+TEST(BehaelterText, DefaultNamesAreKeyedExactly)
+{
+    struct TCase {
+        QString (*Get)(const QString&);
+        const char16_t* Name;
+        const char16_t* Expected;
+    };
+    const TCase cases[] = {
+        {&TDBehaelter::GetUKDefFieldname, u"GASPRA", u"Gascode"},
+        {&TDBehaelter::GetUKDefFieldname, u"gaspra", u""},
+        {&TDBehaelter::GetUKDefFieldname, u"BEHNUM", u""},
+        {&TDBehaelter::GetUKDefFieldname, u"MAPFLAID", u"Mapped Source-FlaID"},
+        {&TDBehaelter::GetUKDefFieldname, u"AENDD_TZO", u""},
+        {&TDBehaelter::GetUKDefFieldnameAcc, u"BZ_TSC", u"Technical status code"},
+        {&TDBehaelter::GetUKDefFieldnameAcc, u"BZ_ANSAP", u"Transfered to SAP"},
+        {&TDBehaelter::GetUKDefFieldnameAcc, u"bz_memo", u""},
+        {&TDBehaelter::GetUKDefFieldnameAcc, u"GASPRA", u""},
+        {&TDBehaelter::GetUKDefFieldnameStatus, u"ORTKUNDE", u"Last plant no."},
+        {&TDBehaelter::GetUKDefFieldnameStatus, u"LastPalID", u"Last pallet id"},
+        {&TDBehaelter::GetUKDefFieldnameStatus, u"LASTPALID", u""},
+        {&TDBehaelter::GetUKDefFieldnameStatus, u"KSOHNER", u""},
+        {&TDBehaelter::GetUKDefFieldnameStatus, u"FILLCOUNTER", u""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(c.Get(QString::fromUtf16(c.Name)), QString::fromUtf16(c.Expected))
+            << QString::fromUtf16(c.Name).toStdString();
+}
+
+TEST(BehaelterText, WithoutADatabaseTheNamesStayEmpty)
+{
+    TDDBBase db;
+    TTabChangeRegistry registry;
+    TDBehaelter module(db, registry);
+    module.LoadMessages();
+    EXPECT_TRUE(module.GetBehDBFields().isEmpty());
+    EXPECT_EQ(module.GetUserFieldName(u"gaspra"_s, QString()), u"gaspra"_s);
+    EXPECT_EQ(module.GetFieldType(u"BEHAELTER"_s, u"GASPRA"_s), ftUnknown);
+}
+
+TEST(BehaelterText, RegisteredForTheCollectionOfAllTexts)
+{
+    // The register lives as long as the process: the instances it makes own what they use.
+    RegisterBehaelterMessages([] {
+        static TDDBBase noDatabase;
+        static TTabChangeRegistry registry;
+        return std::make_unique<TDBehaelter>(noDatabase, registry);
+    });
+    const QList<TMsgClass> classes = TMessageTranslate::RegisteredMsgClasses();
+    const auto it = std::find_if(classes.begin(), classes.end(),
+                                 [](const TMsgClass& c) { return c.ClassName == u"TDBehaelter"_s; });
+    ASSERT_NE(it, classes.end());
+    const TMsgObject made = it->Create();
+    ASSERT_NE(dynamic_cast<TDBehaelter*>(made.Trans), nullptr);
+    EXPECT_NO_THROW(made.Trans->LoadMessages());
+}
+
+TEST(BehaelterText, CapturePanelEntryOfAColumn)
+{
+    const TErfassungsPanel hkey = TDBehaelter::GetErfassungsPanelFromDBField(u"hkey"_s);
+    EXPECT_EQ(hkey.FCaption, u"Manufacturer number"_s);
+    EXPECT_EQ(hkey.FLaenge, 10);
+    EXPECT_EQ(TDBehaelter::GetErfassungsPanelFromDBField(u"Gaspra"_s).FModus, 20);
+    const TErfassungsPanel none = TDBehaelter::GetErfassungsPanelFromDBField(u"NOPANEL"_s);
+    EXPECT_TRUE(none.FName.isEmpty());
+    EXPECT_EQ(none.FModus, 0);
+}
+
+TEST(BehaelterText, BarcodeDefaultsAppliedFromAList)
+{
+    TBEHAELTER b;
+    b.Init();
+    b.b_TARA = 12.5;
+    const QMap<QString, QString> items{{u"GASPRA"_s, u" OX "_s}, {u"BEHGR"_s, u"10.5"_s}, {u"NEXTPRDAT"_s, u"2031"_s},
+                                       {u"STATKZ"_s, u"XY"_s},   {u"NOCOLUMN"_s, u"1"_s}};
+    TDBehaelter::ApplyBenDefData(b, items);
+    EXPECT_EQ(b.b_GASPRA.Content(), u"OX"_s);
+    EXPECT_EQ(b.b_BEHGR, 10.5);
+    EXPECT_EQ(b.b_NextPrDat.Content(), u"2031"_s);
+    EXPECT_EQ(b.b_STATKZ.Content(), u"X"_s);
+    EXPECT_EQ(b.b_TARA, 12.5) << "fields the list does not name stay";
+}
+
+TEST(BehaelterText, TheHintedBarcodeIndexIsInTheSchema)
+{
+    bool found = false;
+    for (const TIndexDef& i : AllSchemaIndexes())
+        found = found || (QLatin1String(i.Table) == u"BEHAELTER"_s && QLatin1String(i.Name) == u"Behaelter_BID"_s
+                          && QLatin1String(i.Columns) == u"BIDNR"_s);
+    EXPECT_TRUE(found);
 }
 
 class TTestMakers : public IHerstellerLookup {
@@ -750,6 +1015,85 @@ TEST_P(BehaelterDerivedTest, ExpectedWeightFromTareOrAverageWeightOfTheSize)
     b.b_MEBEHG = u"3"_s;
     b.b_BEHGR = 5;
     EXPECT_DOUBLE_EQ(FBeh->CalcGewichtBeh(b, false), 7 + cap);
+}
+
+TEST_P(BehaelterDerivedTest, ModulesAreCheckedInTheirOrder)
+{
+    QTemporaryDir dir;
+    TDStartDB start(DB(), *FPara, {}, TestStartEnvironment(dir.path()));
+    const auto failure = [](const TDBehaelter& Module) {
+        try {
+            Module.CheckModules();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const std::function<void()> steps[] = {
+        [&] { FBeh->SetPara(FPara.get()); },
+        [&] { FBeh->SetDienste(FDienste.get()); },
+        [&] { FBeh->SetCacheBehTest(FSpecs.get()); },
+        [&] { FBeh->SetCacheGaspra(FGas.get()); },
+        [&] { FBeh->SetStartDB(&start); },
+    };
+    const char16_t* expected[] = {u"DMPara", u"DMDienste", u"DCacheBehTest", u"DCacheGaspra", u"DStartDB"};
+    // Set one after the other in their order: each time the next one is named.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(failure(*FBeh), u"TDBehaelter.Create: "_s + QString::fromUtf16(expected[i]) + u" is nil"_s)
+            << failure(*FBeh).toStdString();
+        steps[i]();
+    }
+    EXPECT_TRUE(failure(*FBeh).isEmpty()) << failure(*FBeh).toStdString();
+
+    // The last ones set alone: the check still names the first missing one of its order.
+    TDBehaelter collecting(DB(), *FRegistry);
+    collecting.SetStartDB(&start);
+    collecting.SetCacheGaspra(FGas.get());
+    EXPECT_EQ(failure(collecting).toStdString(), "TDBehaelter.Create: DMPara is nil");
+    SetMsgCreateRunning(true);  // all texts are being collected: no module is needed
+    EXPECT_TRUE(failure(collecting).isEmpty());
+    SetMsgCreateRunning(false);
+}
+
+TEST_P(BehaelterDerivedTest, BlockValueTextsAreOfferedFromSchemaVersion198On)
+{
+    QList<QPair<std::int32_t, QString>> rows;
+    {
+        TQueryX q(DB());
+        q.SQL() = QStringList{u"select bv_Key, bv_UserErrorMsg from BlockVal order by bv_Key"_s};
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            rows << qMakePair(q.Fields()[0].AsInteger(), q.Fields()[1].AsString());
+    }
+    ASSERT_FALSE(rows.isEmpty());
+
+    const auto offered = [&](TDStartDB* Start) {
+        TCatalogueScope scope;
+        FBeh->SetStartDB(Start);
+        FBeh->LoadMessages();
+        QStringList texts;
+        for (auto it = scope.Catalogue.Asked.cbegin(); it != scope.Catalogue.Asked.cend(); ++it)
+            if (it.key().first == 828)
+                texts << QString::number(it.key().second) + u'=' + it.value();
+        return texts;
+    };
+    QStringList expected;
+    for (int i = 0; i < rows.size(); ++i)
+        expected << QString::number(i + 1) + u'=' + rows[i].second;
+
+    QTemporaryDir dir;
+    TDStartDB current(DB(), *FPara, {}, TestStartEnvironment(dir.path()));
+    current.DBVersion().CheckDatabaseVersion();
+    ASSERT_GT(current.DbVersion(), 197);
+    EXPECT_EQ(offered(&current), expected);
+    EXPECT_TRUE(offered(nullptr).isEmpty()) << "without the start-up module the version is unknown";
+
+    ASSERT_TRUE(FPara->XSetInteger(u"MANDANT"_s, u"VERSION"_s, u"CURRENTDB"_s, 197, false));
+    TDMPara para(DB());
+    TDStartDB old(DB(), para, {}, TestStartEnvironment(dir.path()));
+    old.DBVersion().CheckDatabaseVersion();
+    ASSERT_EQ(old.DbVersion(), 197);
+    EXPECT_TRUE(offered(&old).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BehaelterDerivedTest,
