@@ -6,11 +6,14 @@
 #include "exceptions.h"
 #include "query_x.h"
 #include "sql_dialect.h"
+#include "storage/dm_fla_event_sql.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <cmath>
+
+using namespace fla_event_detail;
 
 namespace {
 
@@ -19,72 +22,10 @@ constexpr int kInListChunk = 4001;
 
 const QString kFillingKinds = QStringLiteral("'7','F'");
 
-QString Num(std::int64_t Value)
-{
-    return QString::number(Value);
-}
-
-TDateTime CutMilliSeconds(TDateTime Value)
-{
-    if (Value == 0)
-        return Value;
-    const std::int64_t ms = DateTimeToLinearMSecs(Value);
-    const std::int64_t rest = ((ms % 1000) + 1000) % 1000;
-    return LinearMSecsToDateTime(ms - rest);
-}
-
-void CutMilliSeconds(TDateTimeEx& Value)
-{
-    Value.SetLocal(CutMilliSeconds(Value.GetLocal()));
-}
-
-// A value written "without milliseconds": cut here, as not every kind's literal drops them.
-TDateTimeEx WithoutMilliSeconds(TDateTimeEx Value)
-{
-    CutMilliSeconds(Value);
-    return Value;
-}
-
-TDateTimeEx ReadDateTimeEx(const TField& Field)
-{
-    TDateTimeEx value;
-    FieldToDateTimeEx(Field, value);
-    return value;
-}
-
-// The top-N parts of a one-row select on the connected kind.
-QString Top1(const TQueryX& q)
-{
-    return q.Dialect().TopClause(1);
-}
-
-void AddLimit1(TQueryX& q)
-{
-    const QString limit = q.Dialect().LimitClause(1).trimmed();
-    if (!limit.isEmpty())
-        q.SQL() << limit;
-}
-
 // The index hint after a table name; only SQL Server reads it.
 QString IndexHint(const TQueryX& q, const QString& Index)
 {
     return q.dbType() == SQL_MSSQL ? QStringLiteral(" with(index(") + Index + QStringLiteral("))") : QString();
-}
-
-// The UTC moment of a date-time column with its "_TZO" twin, for ordering.
-QString UTCExpression(const TQueryX& q, const QString& Field)
-{
-    const QString utc = q.DBDateToUTC(Field);
-    if (!utc.isEmpty())
-        return utc;
-    // Date-times are ISO texts with milliseconds on SQLite.
-    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', ") + Field + QStringLiteral(", (-") +
-           q.NullTo0(Field + QStringLiteral("_TZO")) + QStringLiteral(") || ' minutes')");
-}
-
-QString SQLText(const TQueryX& q, const QString& Text)
-{
-    return u'\'' + q.StrToSQLStr(Text) + u'\'';
 }
 
 // The columns of the filling row's phase and quantity unit, as the table description names them.
@@ -103,35 +44,6 @@ const QString& ColMEFuellMange()
 {
     static const QString name = FuellungColumn("MEFuellMenge");
     return name;
-}
-
-// Runs the collected update with change history as asked, and switches history off again.
-bool ExecUpdateWithHistory(TQueryX& q, bool WithHistory)
-{
-    q.SetStoreHistory(WithHistory);
-    bool done = false;
-    try {
-        done = q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
-    return done;
-}
-
-// Runs the statement and gives the first column of the first row through Read; Default
-// when there is no row.
-template <class T, class F>
-T ReadFirst(TQueryX& q, T Default, F&& Read)
-{
-    q.Open();
-    T result = Default;
-    if (!q.Eof() && !q.Fields()[0].IsNull())
-        result = Read(q.Fields()[0]);
-    q.Close();
-    q.UnPrepare();
-    return result;
 }
 
 }  // namespace
@@ -466,12 +378,7 @@ namespace {
 // The newest of the given kinds up to RefDat (key and kind, 0 when none).
 std::pair<std::int32_t, QChar> NewestOfKinds(TQueryX& q, std::int32_t FlaID, TDateTime RefDat, const QString& Kinds)
 {
-    q.SQL() = QStringList{QStringLiteral("select E.EventID, E.EventArt, E.Datum from FlaEvent E"),
-                          QStringLiteral("where E.FLAID = ") + Num(FlaID),
-                          QStringLiteral("AND E.Datum <= ") + q.QDateTimeStr(RefDat, msWithMilliSeconds),
-                          QStringLiteral("AND E.EventArt in (") + Kinds + u')',
-                          QStringLiteral("order by ") + UTCExpression(q, QStringLiteral("Datum")) +
-                              QStringLiteral(" desc, E.EventID desc")};
+    q.SQL() = EventsUpToStatement(q, FlaID, RefDat, Kinds);
     q.Open();
     std::pair<std::int32_t, QChar> result{0, QChar(u' ')};
     if (!q.Eof()) {
@@ -1255,44 +1162,6 @@ QString TDFlaEvent::SelectTempTagReplacedBy(const QString& XBID)
 }
 
 // Retest detail tables ----------------------------------------------------------------------------
-
-namespace {
-
-TDateTimeEx ReadDateTimeExPlain(const TField& Field)
-{
-    TDateTimeEx value;
-    if (!Field.IsNull())
-        value.SetLocal(Field.AsDateTime());
-    return value;
-}
-
-QString KeyText(std::int32_t Key)
-{
-    return Key != 0 ? Num(Key) : QString();
-}
-
-template <class R>
-R SelectOne(TQueryX& q, R (*Get)(const TQueryX&))
-{
-    q.Open();
-    R r;
-    r.Init();
-    if (!q.Eof())
-        r = Get(q);
-    q.Close();
-    q.UnPrepare();
-    return r;
-}
-
-// Runs an update of a retest method row with history on; the where clause on the backup's key.
-bool ExecHistUpdate(TQueryX& q, const QString& KeyColumn, std::int32_t BackupKey, std::int32_t NewKey)
-{
-    q.SetWhereClause(QStringLiteral("where ") + KeyColumn + QStringLiteral(" = ") + Num(BackupKey));
-    q.SetHistoryKey(KeyText(NewKey));
-    return ExecUpdateWithHistory(q, true);
-}
-
-}  // namespace
 
 void TDFlaEvent::DeleteWithHistory(const QString& Table, const QString& Where, const QString& Key)
 {
