@@ -4,12 +4,12 @@
 #include "date_time.h"
 #include "date_time_ex.h"
 #include "int_list.h"
-#include "records/records_accessory.h"
-#include "records/records_cylinder_note.h"
 #include "records/records_event.h"
-#include "records/records_filling_control.h"
 #include "records/records_identity.h"
 #include "records/records_retest.h"
+#include "records/records_accessory.h"
+#include "records/records_cylinder_note.h"
+#include "records/records_filling_control.h"
 
 #include <QList>
 #include <QString>
