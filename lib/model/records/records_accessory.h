@@ -72,7 +72,7 @@ public:
 
 // An event of an accessory; ac_Kind is the accessory event letter
 #define TAccEvent_FIELDS(C) \
-    C(ac_EventID, Int32, 0, "", 0) \
+    C(ac_EventID, Int32, 0, "", cfIdentity | cfKey) \
     C(ac_AccID, Int32, 0, "", 0) \
     C(ac_FlaID, Int32, 0, "", 0) \
     C(ac_Kind, String, 1, "", 0) \

@@ -394,9 +394,9 @@ public:
     C(MZKenn, Int32, 0, "", 0) \
     C(RBuchung, Bool, 0, "", 0) \
     C(RefKey, String, 1, "", 0) \
-    C(PaletteNr, String, 16, "", 0) \
-    C(Vermerk1, String, 60, "", 0) \
-    C(Vermerk2, String, 60, "", 0)
+    C(PaletteNr, String, 16, "FlaNum", 0) \
+    C(Vermerk1, String, 60, nullptr, 0) \
+    C(Vermerk2, String, 60, nullptr, 0)
 
 struct TWerkAbgang {
     VREK_RECORD(TWerkAbgang, TWerkAbgang_FIELDS)

@@ -8,6 +8,9 @@
 #include "records/records_gas.h"
 #include "records/records_identity.h"
 #include "records/records_retest.h"
+#include "records/records_accessory.h"
+#include "records/records_cylinder_note.h"
+#include "records/records_filling_control.h"
 
 #include <QList>
 #include <QString>
@@ -26,8 +29,25 @@ class TQueryX;
 struct TFillingBID {
     QString BIDNr;
     TFUELLUNG Filling;
+    void Init() { *this = TFillingBID(); }
 };
 using TFillingBIDArray = QList<TFillingBID>;
+
+// One row of the service information of an accessory event: the service booking, one of its
+// lines, the value booked for the line's service step and the step's result definition.
+struct TLeistungService {
+    TLeistungsbuchung ls_Leistung;
+    TLeistungsZeile ls_Zeile;
+    TServiceStepValue ls_StepValue;
+    TServiceStepResult ls_Step;
+    void Init()
+    {
+        ls_Leistung.Init();
+        ls_Zeile.Init();
+        ls_StepValue.Init();
+    }
+};
+using TArrayLeistungService = QList<TLeistungService>;
 
 // The cylinders of one material and expiry date in a filling batch.
 struct TBatchLabelMaterialCount {
@@ -166,6 +186,129 @@ public:
     void LoadBatchLabelCountFromPreFill(std::int32_t _FwsID, TBatchLabelMaterialCountList& _Liste);
     void SucheFuellungenZuProcOrderNo(const QString& _ProcOrderNo, TArrayFuellung& _list);
     QString SelectTempTagReplacedBy(const QString& XBID);
+
+    // Plant exit and return, control and service bookings ---------------------------------------
+    // The insert operations add their row to the query passed in (usually the batch of the
+    // event): a link column that holds 0 takes the key inserted before it in the batch
+    // ("@FLAEVENT_ID", "@BEHAELTER_ID", "@ACCEVENT_ID", "@LeistungsBuchung_ID"). The updates
+    // write the changed columns only, with change history.
+    TWerkAbgang SelectWERKABGANG(std::int32_t EVID);
+    static void InsertWERKABGANGQuery(TQueryX& _SQL, const TWerkAbgang& Satz, std::int32_t _TZID);
+    bool UpdateWERKABGANG(const TWerkAbgang& Backup, const TWerkAbgang& EdSatz, std::int32_t _TZID);
+
+    // The Werkruecklauf field list (alias WR, 18 columns with the twin); the reader advances Pos by 18.
+    static void CreateWerkRueckLaufFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static TWerkruecklauf GetWerkruecklaufSQL(const TQueryX& xSQL, int& Pos);
+    static TWerkruecklauf GetWerkruecklaufSQL(const TQueryX& xSQL);
+    TWerkruecklauf SelectWerkruecklauf(std::int32_t SKey);
+    static void InsertWERKRUECKLAUFQuery(TQueryX& _sql, const TWerkruecklauf& Satz, std::int32_t _TZID);
+    bool UpdateWERKRUECKLAUF(const TWerkruecklauf& Backup, const TWerkruecklauf& EdSatz, std::int32_t _TZID);
+
+    // Reads the row into Satz over the columns of the table (Vermerk1 and Vermerk2 keep their
+    // values; without a row those columns come back empty). KundeVon equal to KundeAn reads empty.
+    void SelectKONTROLLBUCHUNG(std::int32_t SKey, TKONTROLLBUCHUNG& Satz);
+    static void InsertKONTROLLBUCHUNGQuery(TQueryX& _SQL, const TKONTROLLBUCHUNG& Satz, std::int32_t _TZID);
+    bool UpdateKONTROLLBUCHUNG(const TKONTROLLBUCHUNG& Backup, const TKONTROLLBUCHUNG& EdSatz, std::int32_t _TZID);
+
+    // Service bookings (10 columns with the twins) and their lines (10 columns).
+    static void CreateLeistungsBuchungFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectLeistungsBuchung(QStringList& SQL);
+    static TLeistungsbuchung GetLeistungsBuchungSQL(const TQueryX& xSQL, int& _field);
+    // The booking of the event (by lb_EvID).
+    TLeistungsbuchung SelectLeistungsBuchung(std::int32_t SKey);
+    // The new lb_ID; 0 inside a collected batch (the key is then in "@LeistungsBuchung_ID").
+    static std::int32_t InsertLeistungsBuchungQuery(TQueryX& _sql, const TLeistungsbuchung& Satz, std::int32_t _TZID);
+    bool UpdateLeistungsBuchung(const TLeistungsbuchung& Backup, const TLeistungsbuchung& EdSatz, std::int32_t _TZID);
+    static void CreateSelectLeistungsZeile(const QString& PreStr, QStringList& SQL);
+    static TLeistungsZeile GetLeistungsZeileSQL(const TQueryX& xSQL, int& _field);
+    // Every line of the booking, by line number.
+    TArrayLeistungsZeile SelectLeistungsZeilen(std::int32_t _buchungsid);
+    static void InsertLeistungsZeileQuery(TQueryX& _sql, const TLeistungsZeile& Satz);
+    bool UpdateLeistungsZeile(const TLeistungsZeile& Backup, const TLeistungsZeile& EdSatz);
+    // Deletes every line of the booking, each written to the change history first.
+    void DeleteLeistungsZeilen(std::int32_t _buchungsid);
+
+    // Barcode assignments ------------------------------------------------------------------------
+    static void CreateSelectBCZuordnung(QStringList& SQL);
+    static TBCZUORDNUNG GetBCZuordnungSQL(const TQueryX& xSQL);
+    TBCZUORDNUNG SelectBCZuordnung(std::int32_t _EVID);
+    bool UpdateBCZuordnung(const TBCZUORDNUNG& Backup, const TBCZUORDNUNG& EdSatz, std::int32_t _TZID);
+    static bool UpdateBCZuordnungQuery(TQueryX& _qSQL, const TBCZUORDNUNG& Backup, const TBCZUORDNUNG& EdSatz,
+                                       std::int32_t _TZID);
+    // The identifier that replaced XBID (empty when none).
+    QString SucheInBCZuordnung(const QString& XBID);
+    // Whether XBID replaced a different identifier in an assignment not marked Unchecked.
+    bool HasBCZuordnungChecked(const QString& XBID);
+
+    // Cylinder notes -------------------------------------------------------------------------------
+    static void CreateCylinderNoteFieldsOnly(const QString& _PreStr, QStringList& _SQL);
+    static void CreateSelectCylinderNote(QStringList& SQL);
+    static TCylinderNote GetCylinderNoteSQL(const TQueryX& _xSQL, int& Pos);
+    static TCylinderNote GetCylinderNoteSQL(const TQueryX& xSQL);
+    TCylinderNote SelectCylinderNote(std::int32_t SKey);
+    // A note with its event id gets its change history line; one linked through the batch
+    // (id 0) gets none.
+    static void InsertCylinderNote(TQueryX& xSQL, const TCylinderNote& Satz);
+    bool UpdateCylinderNote(const TCylinderNote& Backup, const TCylinderNote& EdSatz);
+    void DeleteCylinderNote(std::int32_t ID);
+    // The cylinder's last note event with its note (empty note fields when it has no row).
+    TCylinderNoteEvent LadeLastCylinderNoteEvent(std::int32_t _FlaID);
+    // The customer to whom the cylinder last left the plant up to RefDat (empty when none).
+    QString SucheAKunde(std::int32_t FlaID, TDateTime RefDat);
+
+    // Service step values ----------------------------------------------------------------------------
+    static void CreateSelectServiceStepValue(QStringList& SQL, const QString& _PreString);
+    TServiceStepValue SelectServiceStepValue(std::int32_t Key);
+    static TServiceStepValue GetServiceStepValueSQL(const TQueryX& xSQL, int& _field);
+    // The new ssv_ID (0 inside a collected batch); ssv_BuchID 0 takes "@LeistungsBuchung_ID".
+    static std::int32_t InsertServiceStepValueSQL(TQueryX& _xSQL, const TServiceStepValue& Satz);
+    std::int32_t InsertServiceStepValue(const TServiceStepValue& Satz);
+    bool UpdateServiceStepValue(const TServiceStepValue& Backup, const TServiceStepValue& EdSatz);
+    void DeleteServiceStepValue(std::int32_t Key);
+    // The service bookings of the accessory event of kind M with their lines, step values and
+    // step results; one element with empty records when the event has no booking.
+    TArrayLeistungService GetServiceInfo(const QString& _Mode, std::int32_t _EvID);
+
+    // Bundle changes and start fill counts --------------------------------------------------------
+    // With _PreString exactly "select " the statement is cleared and gets its from clause.
+    static void CreateSelectBundleChangeDetail(QStringList& SQL, const QString& _PreString);
+    TBundleChangeDetail SelectBundleChangeDetail(std::int32_t _EventID);
+    // The twelve fields; Pos advances by 13 (with the twin).
+    static TBundleChangeDetail GetBundleChangeDetailSQL(const TQueryX& xSQL, int& Pos);
+    static void InsertBundleChangeDetail(TQueryX& xSQL, const TBundleChangeDetail& Satz, std::int32_t _TZID);
+    bool UpdateBundleChangeDetail(const TBundleChangeDetail& Backup, const TBundleChangeDetail& EdSatz,
+                                  std::int32_t _TZID);
+    void DeleteBundleChangeDetail(std::int32_t _EventID);
+    static void CreateSelectStartFillCount(QStringList& SQL);
+    TStartFillCount SelectStartFillCount(std::int32_t _EVID);
+    static TStartFillCount GetStartFillCountSQL(const TQueryX& xSQL);
+    // A row with its event id gets its change history line; one linked through the batch
+    // (id 0) gets none.
+    static void InsertStartFillCount(TQueryX& xSQL, const TStartFillCount& Satz);
+    void DeleteStartFillCount(std::int32_t _EVID);
+
+    // Filling control --------------------------------------------------------------------------------
+    static void CreateFillingControlFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateFillingControl_ValuesFieldsOnly(const QString& PreStr, QStringList& SQL);
+    static void CreateSelectFillingControl(QStringList& SQL);
+    TFillingControl SelectFillingControl(std::int32_t Key);
+    // fc_ID to fc_Step (Values stays empty); Pos advances by 5.
+    static TFillingControl GetFillingControlSQL(const TQueryX& xSQL, int& Pos);
+    static TFillingControl GetFillingControlSQL(const TQueryX& xSQL);
+    // The new fc_ID; 0 inside a collected batch (the key is then in "@FillingControl_ID").
+    static std::int32_t InsertFillingControl(TQueryX& xSQL, const TFillingControl& Satz, std::int32_t _TZID);
+    bool UpdateFillingControl(const TFillingControl& Backup, const TFillingControl& EdSatz, std::int32_t _TZID);
+    // Deletes every control row of the event (not their value rows).
+    void DeleteFillingControl(std::int32_t _EvID);
+    static void CreateSelectFillingControl_Values(QStringList& SQL);
+    TFillingControl_Values SelectFillingControl_Values(std::int32_t Key);
+    static TFillingControl_Values GetFillingControl_ValuesSQL(const TQueryX& xSQL, int& Pos);
+    static TFillingControl_Values GetFillingControl_ValuesSQL(const TQueryX& xSQL);
+    static void InsertFillingControl_Values(TQueryX& xSQL, const TFillingControl_Values& Satz);
+    bool UpdateFillingControl_Values(const TFillingControl_Values& Backup, const TFillingControl_Values& EdSatz);
+    void DeleteFillingControl_Values(std::int32_t Key);
+    // Every control of the event (of the step, when one is given), each with its values.
+    TArrayFillingControl SelectFillingControlAndValuesByEventID(std::int32_t _EvID, const QString& _Step);
 
     // Retest detail tables -------------------------------------------------------------------------
     static void CreateSelectUltrasonicRetest(QStringList& SQL);

@@ -128,4 +128,37 @@ struct TFlaEventDatabase {
     }
 };
 
+// One event booking as one batch: the head row, then whatever Details adds to the batch (its
+// link columns left 0 take "@FLAEVENT_ID" and the keys captured after it); all or nothing.
+// Gives the new event's key.
+template <class F>
+std::int32_t BookEvent(TQueryX& q, const TFlaEvent& e, F&& Details)
+{
+    q.SetCollectSQL(true);
+    try {
+        InsertEventQuery(q, e);
+        Details(q);
+    } catch (...) {
+        q.SetCollectSQL(false);
+        throw;
+    }
+    return q.FlushBuffer(QStringLiteral("@FLAEVENT_ID"));
+}
+
+// The history keys written for a table, oldest first.
+inline QStringList HistoryKeys(TDDBBase& DB, const QString& Table)
+{
+    TQueryX q(DB);
+    q.SQL() = QStringList{QStringLiteral("select hk_key from HistKopf where upper(hk_tabname) = upper('") + Table +
+                          QStringLiteral("') order by hk_ID")};
+    q.Open();
+    QStringList keys;
+    while (!q.Eof()) {
+        keys << q.Fields()[0].AsString();
+        q.Next();
+    }
+    q.Close();
+    return keys;
+}
+
 #endif
