@@ -1,5 +1,4 @@
-#include "fla_event_fixture.h"
-#include "schema_database_fixture.h"
+#include "fla_event_kind_test.h"
 #include "storage/dm_fla_event.h"
 
 #include <gtest/gtest.h>
@@ -8,39 +7,15 @@
 
 namespace {
 
-class FlaEventBookingsTest : public ::testing::TestWithParam<TTestDBKind> {
+class FlaEventBookingsTest : public FlaEventKindTest {
 protected:
-    void SetUp() override
-    {
-        if (!F.Open(OpenSchemaDatabase(GetParam())) && !F.Database->SkipReason().isEmpty())
-            GTEST_SKIP() << F.Database->SkipReason().toStdString();
-        ASSERT_TRUE(F.Database->Ready()) << F.Database->Error().toStdString();
-        FEvents = F.Events.get();
-    }
-
-    TDDBBase& DB() const { return F.Database->DBBase(); }
-    QString Value(const QString& SQL) const { return SelectColumn(DB(), SQL).value(0); }
-
     // An event of the kind with no detail row.
-    std::int32_t PlainEvent(std::int32_t FlaID, const QString& Kind, const TDateTimeEx& At)
+    std::int32_t PlainEvent(std::int32_t FlaID, const QString& Kind, const TDateTimeEx& When)
     {
         TQueryX q(DB());
-        return InsertEventQuery(q, MakeEvent(FlaID, Kind, 0, At));
+        return InsertEventQuery(q, MakeEvent(FlaID, Kind, 0, When));
     }
-
-    TFlaEventDatabase F;
-    TDFlaEvent* FEvents = nullptr;
 };
-
-TDateTimeEx At(int Day, int H, int M, int S = 0, int MS = 0, std::int16_t TZO = 60)
-{
-    return EventTime(EncodeDateTime(2026, 12, Day, H, M, S, MS), TZO);
-}
-
-std::int64_t MSecs(const TDateTimeEx& T)
-{
-    return DateTimeToMSecs(T.GetLocal());
-}
 
 TEST_P(FlaEventBookingsTest, ExitReturnAndControlRowsTravelWithTheirEvent)
 {
@@ -48,7 +23,7 @@ TEST_P(FlaEventBookingsTest, ExitReturnAndControlRowsTravelWithTheirEvent)
     TWerkAbgang exit;
     exit.Init();
     exit.FLAID = 7;
-    exit.Datum = At(10, 8, 0, 0, 640);
+    exit.Datum = AtDay(10, 8, 0, 0, 640);
     exit.KundeNr = QStringLiteral("K'100");
     exit.LFNummer = QStringLiteral("LF-1");
     exit.MZKenn = 1;
@@ -65,14 +40,14 @@ TEST_P(FlaEventBookingsTest, ExitReturnAndControlRowsTravelWithTheirEvent)
     EXPECT_EQ(QString(exitBack.PaletteNr), QStringLiteral("PAL-9"));
     EXPECT_EQ(Value(QStringLiteral("select FlaNum from WERKABGANG where EVID = %1").arg(exitId)), QStringLiteral("PAL-9"));
     EXPECT_TRUE(exitBack.RBuchung);
-    EXPECT_EQ(MSecs(exitBack.Datum), MSecs(At(10, 8, 0)));  // stored without milliseconds
+    EXPECT_EQ(MSecs(exitBack.Datum), MSecs(AtDay(10, 8, 0)));  // stored without milliseconds
     EXPECT_EQ(exitBack.Datum.GetTZO(), 60);
     EXPECT_TRUE(QString(exitBack.Vermerk1).isEmpty());
 
     TWerkruecklauf ret;
     ret.Init();
     ret.FLAID = 7;
-    ret.Datum = At(12, 9, 30, 0, 250);
+    ret.Datum = AtDay(12, 9, 30, 0, 250);
     ret.KundeNr = QStringLiteral("K'100");
     ret.StockNr = 1;
     ret.KZ_Miete = 8;
@@ -92,7 +67,7 @@ TEST_P(FlaEventBookingsTest, ExitReturnAndControlRowsTravelWithTheirEvent)
     control.Init();
     control.FLAID = 7;
     control.KSNum.Nr = QStringLiteral("KS-1");
-    control.KSNum.Datum = At(14, 11, 0, 0, 999);
+    control.KSNum.Datum = AtDay(14, 11, 0, 0, 999);
     control.KundeVon = QStringLiteral("4711");
     control.KundeAn = QStringLiteral("4711");
     control.KontLogin = QStringLiteral("ANNA");
@@ -107,7 +82,7 @@ TEST_P(FlaEventBookingsTest, ExitReturnAndControlRowsTravelWithTheirEvent)
     EXPECT_TRUE(QString(controlBack.KundeVon).isEmpty());
     EXPECT_EQ(QString(controlBack.KundeAn), QStringLiteral("4711"));
     EXPECT_EQ(QString(controlBack.Vermerk1), QStringLiteral("remark"));
-    EXPECT_EQ(MSecs(controlBack.KSNum.Datum), MSecs(At(14, 11, 0)));
+    EXPECT_EQ(MSecs(controlBack.KSNum.Datum), MSecs(AtDay(14, 11, 0)));
     FEvents->SelectKONTROLLBUCHUNG(controlId + 1000, controlBack);
     EXPECT_EQ(controlBack.EVID, 0);
     EXPECT_TRUE(QString(controlBack.KundeAn).isEmpty());
@@ -120,21 +95,21 @@ TEST_P(FlaEventBookingsTest, UpdatesWriteChangedColumnsWithHistory)
     TWerkAbgang exit;
     exit.Init();
     exit.FLAID = 3;
-    exit.Datum = At(10, 8, 0);
+    exit.Datum = AtDay(10, 8, 0);
     exit.KundeNr = QStringLiteral("100");
     const std::int32_t exitId = BookEvent(q, MakeEvent(3, QStringLiteral("L"), 0, exit.Datum),
                                           [&](TQueryX& b) { TDFlaEvent::InsertWERKABGANGQuery(b, exit, 0); });
     TWerkruecklauf ret;
     ret.Init();
     ret.FLAID = 3;
-    ret.Datum = At(11, 8, 0);
+    ret.Datum = AtDay(11, 8, 0);
     const std::int32_t retId = BookEvent(q, MakeEvent(3, QStringLiteral("Z"), 0, ret.Datum),
                                          [&](TQueryX& b) { TDFlaEvent::InsertWERKRUECKLAUFQuery(b, ret, 0); });
     TKONTROLLBUCHUNG control;
     control.Init();
     control.FLAID = 3;
     control.KundeAn = QStringLiteral("200");
-    const std::int32_t controlId = BookEvent(q, MakeEvent(3, QStringLiteral("K"), 0, At(12, 8, 0)),
+    const std::int32_t controlId = BookEvent(q, MakeEvent(3, QStringLiteral("K"), 0, AtDay(12, 8, 0)),
                                              [&](TQueryX& b) { TDFlaEvent::InsertKONTROLLBUCHUNGQuery(b, control, 0); });
 
     const TWerkAbgang exitBack = FEvents->SelectWERKABGANG(exitId);
@@ -145,7 +120,7 @@ TEST_P(FlaEventBookingsTest, UpdatesWriteChangedColumnsWithHistory)
     EXPECT_FALSE(FEvents->UpdateWERKABGANG(exitBack, exitBack, 0));
     EXPECT_FALSE(FEvents->UpdateWERKRUECKLAUF(retBack, retBack, 0));
     EXPECT_FALSE(FEvents->UpdateKONTROLLBUCHUNG(controlBack, controlBack, 0));
-    EXPECT_TRUE(HistoryKeys(DB(), QStringLiteral("WERKABGANG")).isEmpty());
+    EXPECT_TRUE(HistoryKeys(QStringLiteral("WERKABGANG")).isEmpty());
 
     TWerkAbgang exitNew = exitBack;
     exitNew.PaletteNr = QStringLiteral("PAL-2");
@@ -153,16 +128,16 @@ TEST_P(FlaEventBookingsTest, UpdatesWriteChangedColumnsWithHistory)
     EXPECT_TRUE(FEvents->UpdateWERKABGANG(exitBack, exitNew, 0));
     EXPECT_EQ(QString(FEvents->SelectWERKABGANG(exitId).PaletteNr), QStringLiteral("PAL-2"));
     EXPECT_EQ(FEvents->SelectWERKABGANG(exitId).MZKenn, 1);
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("WERKABGANG")), QStringList{QString::number(exitId)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("WERKABGANG")), QStringList{QString::number(exitId)});
 
     TWerkruecklauf retNew = retBack;
     retNew.StockNr = 1;
-    retNew.Datum = At(11, 8, 0, 0, 500);
+    retNew.Datum = AtDay(11, 8, 0, 0, 500);
     EXPECT_TRUE(FEvents->UpdateWERKRUECKLAUF(retBack, retNew, 0));
     const TWerkruecklauf retAfter = FEvents->SelectWerkruecklauf(retId);
     EXPECT_EQ(retAfter.StockNr, 1);
     EXPECT_EQ(MSecs(retAfter.Datum), MSecs(retNew.Datum));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("Werkruecklauf")), QStringList{QString::number(retId)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("Werkruecklauf")), QStringList{QString::number(retId)});
 
     TKONTROLLBUCHUNG controlNew = controlBack;
     controlNew.KSNum.Nr = QStringLiteral("KS-7");
@@ -173,7 +148,7 @@ TEST_P(FlaEventBookingsTest, UpdatesWriteChangedColumnsWithHistory)
     FEvents->SelectKONTROLLBUCHUNG(controlId, controlAfter);
     EXPECT_EQ(QString(controlAfter.KSNum.Nr), QStringLiteral("KS-7"));
     EXPECT_EQ(QString(controlAfter.KundeVon), QStringLiteral("100"));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("KONTROLLBUCHUNG")), QStringList{QString::number(controlId)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("KONTROLLBUCHUNG")), QStringList{QString::number(controlId)});
 }
 
 TEST_P(FlaEventBookingsTest, ServiceBookingWithLinesAndStepValueInOneBatch)
@@ -202,7 +177,7 @@ TEST_P(FlaEventBookingsTest, ServiceBookingWithLinesAndStepValueInOneBatch)
     value.ssv_ResID = 3.5;
     value.ssv_Unit = QStringLiteral("BA");
     const TDateTime before = NowUTCDateTime();
-    const std::int32_t evid = BookEvent(q, MakeEvent(9, QStringLiteral("S"), 0, At(15, 10, 0)), [&](TQueryX& b) {
+    const std::int32_t evid = BookEvent(q, MakeEvent(9, QStringLiteral("S"), 0, AtDay(15, 10, 0)), [&](TQueryX& b) {
         EXPECT_EQ(TDFlaEvent::InsertLeistungsBuchungQuery(b, booking, 0), 0);  // the key stays in the batch
         TDFlaEvent::InsertLeistungsZeileQuery(b, first);
         TDFlaEvent::InsertLeistungsZeileQuery(b, second);
@@ -242,7 +217,7 @@ TEST_P(FlaEventBookingsTest, ServiceBookingWithLinesAndStepValueInOneBatch)
     changed.lz_PartNo = QStringLiteral("P-1");
     EXPECT_TRUE(FEvents->UpdateLeistungsZeile(lines.Items[0], changed));
     EXPECT_EQ(QString(FEvents->SelectLeistungsZeilen(back.lb_ID).Items[0].lz_PartNo), QStringLiteral("P-1"));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("LeistungsZeile")), QStringList{QStringLiteral("%1-1").arg(back.lb_ID)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("LeistungsZeile")), QStringList{QStringLiteral("%1-1").arg(back.lb_ID)});
 
     TLeistungsbuchung bookingNew = back;
     bookingNew.lb_Status = 2;
@@ -252,7 +227,7 @@ TEST_P(FlaEventBookingsTest, ServiceBookingWithLinesAndStepValueInOneBatch)
     FEvents->DeleteLeistungsZeilen(back.lb_ID);
     EXPECT_EQ(FEvents->SelectLeistungsZeilen(back.lb_ID).Count(), 0);
     // Both deleted lines went to the change history before they were deleted.
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("LeistungsZeile")).size(), 2);
+    EXPECT_EQ(HistoryKeys(QStringLiteral("LeistungsZeile")).size(), 2);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from HistZeile Z, HistKopf K where Z.hz_kopfID = K.hk_ID and "
                                    "upper(K.hk_tabname) = 'LEISTUNGSZEILE' and K.hk_funcID = 3 and "
                                    "upper(Z.hz_feld) = 'LZ_LAUFNR'")),
@@ -275,7 +250,7 @@ TEST_P(FlaEventBookingsTest, ServiceInformationOfAnAccessoryEvent)
     TLeistungsbuchung booking;
     booking.Init();
     booking.lb_Source = QStringLiteral("A");
-    booking.lb_Datum = At(16, 9, 0);
+    booking.lb_Datum = AtDay(16, 9, 0);
     TDFlaEvent::InsertLeistungsBuchungQuery(q, booking, 0);
     for (int line = 1; line <= 2; ++line) {
         TLeistungsZeile z;
@@ -378,10 +353,10 @@ TEST_P(FlaEventBookingsTest, BarcodeAssignmentLookups)
     EXPECT_FALSE(FEvents->UpdateBCZuordnung(first, first, 0));
     TBCZUORDNUNG changed = first;
     changed.Unchecked = true;
-    changed.DATUM = At(17, 8, 0, 0, 125);
+    changed.DATUM = AtDay(17, 8, 0, 0, 125);
     EXPECT_TRUE(FEvents->UpdateBCZuordnung(first, changed, 0));
     EXPECT_FALSE(FEvents->HasBCZuordnungChecked(QStringLiteral("NEW1")));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("BCZuordnung")), QStringList{QString::number(barid)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("BCZuordnung")), QStringList{QString::number(barid)});
 }
 
 TEST_P(FlaEventBookingsTest, CylinderNotesAndTheLastNoteEvent)
@@ -393,26 +368,26 @@ TEST_P(FlaEventBookingsTest, CylinderNotesAndTheLastNoteEvent)
     note.cn_Target = QStringLiteral("TSC");
     note.cn_TSC = 12;
     note.cn_Note = QString(2048, u'x');
-    const std::int32_t firstId = BookEvent(q, MakeEvent(5, QStringLiteral("N"), 0, At(10, 8, 0)),
+    const std::int32_t firstId = BookEvent(q, MakeEvent(5, QStringLiteral("N"), 0, AtDay(10, 8, 0)),
                                            [&](TQueryX& b) { TDFlaEvent::InsertCylinderNote(b, note); });
     // Linked through the batch: no history line.
-    EXPECT_TRUE(HistoryKeys(DB(), QStringLiteral("CylinderNote")).isEmpty());
+    EXPECT_TRUE(HistoryKeys(QStringLiteral("CylinderNote")).isEmpty());
     const TCylinderNote firstBack = FEvents->SelectCylinderNote(firstId);
     EXPECT_EQ(firstBack.cn_EventID, firstId);
     EXPECT_EQ(firstBack.cn_TSC, 12);
     EXPECT_EQ(QString(firstBack.cn_Note).size(), 2048);
 
     // With its event key the insert writes its history line.
-    const std::int32_t secondId = PlainEvent(5, QStringLiteral("N"), At(11, 8, 0));
+    const std::int32_t secondId = PlainEvent(5, QStringLiteral("N"), AtDay(11, 8, 0));
     TCylinderNote second = note;
     second.cn_EventID = secondId;
     second.cn_Note = QStringLiteral("valve 'replaced'");
     TDFlaEvent::InsertCylinderNote(q, second);
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("CylinderNote")), QStringList{QString::number(secondId)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("CylinderNote")), QStringList{QString::number(secondId)});
 
     // A newer note event without a note row, and a newer event of another kind.
-    const std::int32_t thirdId = PlainEvent(5, QStringLiteral("N"), At(9, 8, 0));
-    PlainEvent(5, QStringLiteral("F"), At(12, 8, 0));
+    const std::int32_t thirdId = PlainEvent(5, QStringLiteral("N"), AtDay(9, 8, 0));
+    PlainEvent(5, QStringLiteral("F"), AtDay(12, 8, 0));
     TCylinderNoteEvent last = FEvents->LadeLastCylinderNoteEvent(5);
     EXPECT_EQ(last.cne_Event.feEVENTID, thirdId);  // the highest key, whatever its date
     EXPECT_EQ(last.cne_Note.cn_EventID, 0);
@@ -434,7 +409,7 @@ TEST_P(FlaEventBookingsTest, CylinderNotesAndTheLastNoteEvent)
 
 TEST_P(FlaEventBookingsTest, HistoryOfAnInsertInAFailedBatchIsNotWritten)
 {
-    const std::int32_t evid = PlainEvent(6, QStringLiteral("N"), At(10, 8, 0));
+    const std::int32_t evid = PlainEvent(6, QStringLiteral("N"), AtDay(10, 8, 0));
     TCylinderNote note;
     note.Init();
     note.cn_EventID = evid;
@@ -443,7 +418,7 @@ TEST_P(FlaEventBookingsTest, HistoryOfAnInsertInAFailedBatchIsNotWritten)
         TQueryX q(DB());
         TDFlaEvent::InsertCylinderNote(q, note);
     }
-    ASSERT_EQ(HistoryKeys(DB(), QStringLiteral("CylinderNote")).size(), 1);
+    ASSERT_EQ(HistoryKeys(QStringLiteral("CylinderNote")).size(), 1);
     const int events = Value(QStringLiteral("select count(*) from FLAEVENT")).toInt();
 
     // A second note for the same event breaks the unique key: the whole batch fails, and
@@ -454,12 +429,12 @@ TEST_P(FlaEventBookingsTest, HistoryOfAnInsertInAFailedBatchIsNotWritten)
     count.se_EVID = evid;
     count.se_Value = 3;
     note.cn_Note = QStringLiteral("second");
-    EXPECT_ANY_THROW(BookEvent(q, MakeEvent(6, QStringLiteral("N"), 0, At(11, 8, 0)), [&](TQueryX& b) {
+    EXPECT_ANY_THROW(BookEvent(q, MakeEvent(6, QStringLiteral("N"), 0, AtDay(11, 8, 0)), [&](TQueryX& b) {
         TDFlaEvent::InsertStartFillCount(b, count);
         TDFlaEvent::InsertCylinderNote(b, note);
     }));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("CylinderNote")).size(), 1);
-    EXPECT_TRUE(HistoryKeys(DB(), QStringLiteral("StartFillCount")).isEmpty());
+    EXPECT_EQ(HistoryKeys(QStringLiteral("CylinderNote")).size(), 1);
+    EXPECT_TRUE(HistoryKeys(QStringLiteral("StartFillCount")).isEmpty());
     EXPECT_EQ(Value(QStringLiteral("select count(*) from FLAEVENT")).toInt(), events);
     EXPECT_EQ(FEvents->SelectStartFillCount(evid).se_EVID, 0);
     EXPECT_EQ(QString(FEvents->SelectCylinderNote(evid).cn_Note), QStringLiteral("first"));
@@ -504,7 +479,7 @@ TEST_P(FlaEventBookingsTest, CustomerOfTheLastPlantExit)
         ++flaid;
         TQueryX q(DB());
         for (const TCustomerCase::TEv& e : c.Events) {
-            const TDateTimeEx at = At(e.Day, e.Hour, 0, 0, 0, e.TZO);
+            const TDateTimeEx at = AtDay(e.Day, e.Hour, 0, 0, 0, e.TZO);
             const QString kind = QString::fromUtf8(e.Kind);
             if (kind == QStringLiteral("L")) {
                 TWerkAbgang exit;
@@ -521,9 +496,6 @@ TEST_P(FlaEventBookingsTest, CustomerOfTheLastPlantExit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FlaEventBookingsTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+FLA_EVENT_KIND_TESTS(FlaEventBookingsTest);
 
 }  // namespace

@@ -1,5 +1,4 @@
-#include "fla_event_fixture.h"
-#include "schema_database_fixture.h"
+#include "fla_event_kind_test.h"
 #include "storage/dm_fla_event.h"
 
 #include <gtest/gtest.h>
@@ -8,30 +7,7 @@
 
 namespace {
 
-class FlaEventRetestTest : public ::testing::TestWithParam<TTestDBKind> {
-protected:
-    void SetUp() override
-    {
-        if (!F.Open(OpenSchemaDatabase(GetParam())) && !F.Database->SkipReason().isEmpty())
-            GTEST_SKIP() << F.Database->SkipReason().toStdString();
-        ASSERT_TRUE(F.Database->Ready()) << F.Database->Error().toStdString();
-        FEvents = F.Events.get();
-    }
-
-    TDDBBase& DB() const { return F.Database->DBBase(); }
-    QString Value(const QString& SQL) const { return SelectColumn(DB(), SQL).value(0); }
-
-    TFlaEventDatabase F;
-    TDFlaEvent* FEvents = nullptr;
-};
-
-TDateTimeEx At(int H, int M, int S, int MS)
-{
-    TDateTimeEx t;
-    t.SetLocal(EncodeDateTime(2026, 12, 17, H, M, S, MS));
-    t.SetTZO(60);
-    return t;
-}
+class FlaEventRetestTest : public FlaEventKindTest {};
 
 TEST_P(FlaEventRetestTest, MethodRowsRoundTripWithTheirTimes)
 {
@@ -155,9 +131,6 @@ TEST_P(FlaEventRetestTest, FillingRunAndCountFillingRows)
     EXPECT_EQ(FEvents->SelectFUELLUNG202(id).ID, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FlaEventRetestTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+FLA_EVENT_KIND_TESTS(FlaEventRetestTest);
 
 }  // namespace

@@ -1,5 +1,4 @@
-#include "fla_event_fixture.h"
-#include "schema_database_fixture.h"
+#include "fla_event_kind_test.h"
 #include "storage/dm_fla_event.h"
 
 #include <gtest/gtest.h>
@@ -8,32 +7,7 @@
 
 namespace {
 
-class FlaEventServiceTest : public ::testing::TestWithParam<TTestDBKind> {
-protected:
-    void SetUp() override
-    {
-        if (!F.Open(OpenSchemaDatabase(GetParam())) && !F.Database->SkipReason().isEmpty())
-            GTEST_SKIP() << F.Database->SkipReason().toStdString();
-        ASSERT_TRUE(F.Database->Ready()) << F.Database->Error().toStdString();
-        FEvents = F.Events.get();
-    }
-
-    TDDBBase& DB() const { return F.Database->DBBase(); }
-    QString Value(const QString& SQL) const { return SelectColumn(DB(), SQL).value(0); }
-
-    TFlaEventDatabase F;
-    TDFlaEvent* FEvents = nullptr;
-};
-
-TDateTimeEx At(int H, int M, int S = 0, int MS = 0)
-{
-    return EventTime(EncodeDateTime(2026, 12, 17, H, M, S, MS), 60);
-}
-
-std::int64_t MSecs(const TDateTimeEx& T)
-{
-    return DateTimeToMSecs(T.GetLocal());
-}
+class FlaEventServiceTest : public FlaEventKindTest {};
 
 TFillingControl Control(const QString& Step, const TDateTimeEx& Stamp)
 {
@@ -131,11 +105,11 @@ TEST_P(FlaEventServiceTest, BundleChangeDetailRoundTrip)
     EXPECT_TRUE(FEvents->UpdateBundleChangeDetail(back, changed, 0));
     EXPECT_TRUE(FEvents->SelectBundleChangeDetail(evid).Compare(changed));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from BundleChangeDetail where bce_Full is null")), QStringLiteral("1"));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("BundleChangeDetail")), QStringList{QString::number(evid)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("BundleChangeDetail")), QStringList{QString::number(evid)});
 
     FEvents->DeleteBundleChangeDetail(evid);
     EXPECT_EQ(FEvents->SelectBundleChangeDetail(evid).bce_EventID, 0);
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("BundleChangeDetail")).size(), 2);
+    EXPECT_EQ(HistoryKeys(QStringLiteral("BundleChangeDetail")).size(), 2);
 }
 
 TEST_P(FlaEventServiceTest, StartFillCountHistoryOnlyForAKnownEvent)
@@ -149,7 +123,7 @@ TEST_P(FlaEventServiceTest, StartFillCountHistoryOnlyForAKnownEvent)
     TQueryX q(DB());
     const std::int32_t linked = BookEvent(q, MakeEvent(8, QStringLiteral("O"), 0, At(9, 0)),
                                           [&](TQueryX& b) { TDFlaEvent::InsertStartFillCount(b, count); });
-    EXPECT_TRUE(HistoryKeys(DB(), QStringLiteral("StartFillCount")).isEmpty());
+    EXPECT_TRUE(HistoryKeys(QStringLiteral("StartFillCount")).isEmpty());
     TStartFillCount expected = count;
     expected.se_EVID = linked;
     EXPECT_TRUE(FEvents->SelectStartFillCount(linked).Compare(expected));
@@ -158,7 +132,7 @@ TEST_P(FlaEventServiceTest, StartFillCountHistoryOnlyForAKnownEvent)
     count.se_EVID = known;
     count.se_Value = 2;
     TDFlaEvent::InsertStartFillCount(q, count);
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("StartFillCount")), QStringList{QString::number(known)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("StartFillCount")), QStringList{QString::number(known)});
     EXPECT_EQ(FEvents->SelectStartFillCount(known).se_Value, 2);
     // The event view reads the count's value as the event's mark.
     EXPECT_EQ(Value(QStringLiteral("select se_Value from StartFillCount where se_EVID = %1").arg(known)), QStringLiteral("2"));
@@ -194,7 +168,7 @@ TEST_P(FlaEventServiceTest, ServiceStepValueOnTheModulesOwnQuery)
     EXPECT_TRUE(FEvents->SelectServiceStepValue(id).Compare(changed));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from ServiceStepValue where ssv_Classification is null")),
               QStringLiteral("1"));
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("ServiceStepValue")), QStringList{QString::number(id)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("ServiceStepValue")), QStringList{QString::number(id)});
     FEvents->DeleteServiceStepValue(id);
     EXPECT_EQ(FEvents->SelectServiceStepValue(id).ssv_ID, 0);
 }
@@ -253,7 +227,7 @@ TEST_P(FlaEventServiceTest, FillingControlsWithTheirValues)
     EXPECT_TRUE(FEvents->UpdateFillingControl(first, renamed, 0));
     EXPECT_EQ(QString(FEvents->SelectFillingControl(first.fc_ID).fc_Step), QStringLiteral("PREPARED"));
     // The control's history is kept under its event.
-    EXPECT_EQ(HistoryKeys(DB(), QStringLiteral("FillingControl")), QStringList{QString::number(evid)});
+    EXPECT_EQ(HistoryKeys(QStringLiteral("FillingControl")), QStringList{QString::number(evid)});
 
     const TFillingControl_Values value = FEvents->SelectFillingControl_Values(all.Items[0].Values.Items[0].fcv_ID);
     EXPECT_DOUBLE_EQ(value.fcv_Value, 1);
@@ -272,9 +246,6 @@ TEST_P(FlaEventServiceTest, FillingControlsWithTheirValues)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from FillingControl_Values")).toInt(), values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FlaEventServiceTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+FLA_EVENT_KIND_TESTS(FlaEventServiceTest);
 
 }  // namespace

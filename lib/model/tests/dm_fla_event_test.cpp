@@ -1,8 +1,7 @@
 #include "caches/cache_einheiten.h"
 #include "caches/tab_change_ctrl.h"
 #include "exceptions.h"
-#include "fla_event_fixture.h"
-#include "schema_database_fixture.h"
+#include "fla_event_kind_test.h"
 #include "storage/dm_fla_event.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +18,14 @@ TDateTime HoursBefore(double Hours)
     return IncLinearMSecs(kNowUTC, -static_cast<std::int64_t>(Hours * 3600000.0));
 }
 
-class FlaEventTest : public ::testing::TestWithParam<TTestDBKind> {
+class FlaEventTest : public FlaEventKindTest {
 protected:
     void SetUp() override
     {
-        if (!F.Open(OpenSchemaDatabase(GetParam())) && !F.Database->SkipReason().isEmpty())
-            GTEST_SKIP() << F.Database->SkipReason().toStdString();
-        ASSERT_TRUE(F.Database->Ready()) << F.Database->Error().toStdString();
-        FEvents = F.Events.get();
-        FEvents->SetClock([] { return kNowUTC; });
-        FQuery = std::make_unique<TQueryX>(DB());
+        FlaEventKindTest::SetUp();
+        if (FEvents)
+            FEvents->SetClock([] { return kNowUTC; });
     }
-
-    TDDBBase& DB() const { return F.Database->DBBase(); }
 
     // An event written at once (with the effects the kind's triggers leave to the program).
     std::int32_t AddEvent(std::int32_t FlaID, const QString& Kind, std::int32_t Num, TDateTime LocalUTC,
@@ -50,10 +44,6 @@ protected:
         const QStringList v = SelectColumn(DB(), SQL);
         return v.isEmpty() ? QStringLiteral("<none>") : v.first();
     }
-
-    TFlaEventDatabase F;
-    TDFlaEvent* FEvents = nullptr;
-    std::unique_ptr<TQueryX> FQuery;
 };
 
 TEST(FlaEventModule, RefusesCreationWithoutUnitsCache)
@@ -441,9 +431,6 @@ TEST_P(FlaEventTest, BarcodeAssignmentsAndInvalidFillingsList)
     EXPECT_TRUE(list.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FlaEventTest, ::testing::Values(TTestDBKind::SQLite, TTestDBKind::MariaDB),
-                         [](const ::testing::TestParamInfo<TTestDBKind>& Info) {
-                             return TestDBKindName(Info.param).toStdString();
-                         });
+FLA_EVENT_KIND_TESTS(FlaEventTest);
 
 }  // namespace

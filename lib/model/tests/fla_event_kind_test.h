@@ -6,12 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
-// A time on the test day 2026-12-17, at the offset given (minutes east of UTC).
-inline TDateTimeEx At(int H, int M, int S, int MS, std::int16_t TZO = 60)
+// A time on the given day of December 2026, at the offset given (minutes east of UTC).
+inline TDateTimeEx AtDay(int Day, int H, int M, int S = 0, int MS = 0, std::int16_t TZO = 60)
 {
-    return EventTime(EncodeDateTime(2026, 12, 17, H, M, S, MS), TZO);
+    return EventTime(EncodeDateTime(2026, 12, Day, H, M, S, MS), TZO);
+}
+
+// A time on the test day 2026-12-17, at the offset given (minutes east of UTC).
+inline TDateTimeEx At(int H, int M, int S = 0, int MS = 0, std::int16_t TZO = 60)
+{
+    return AtDay(17, H, M, S, MS, TZO);
+}
+
+// The local time as milliseconds, for comparing stored times to the millisecond.
+inline std::int64_t MSecs(const TDateTimeEx& T)
+{
+    return DateTimeToMSecs(T.GetLocal());
 }
 
 // A test of the event module on a fresh database of each kind, with a query of its own for
@@ -30,10 +43,7 @@ protected:
     TDDBBase& DB() const { return F.Database->DBBase(); }
     QString Value(const QString& SQL) const { return SelectColumn(DB(), SQL).value(0); }
     // The change-history keys written for the table, oldest first.
-    QStringList HistoryKeys(const QString& Table) const
-    {
-        return SelectColumn(DB(), QStringLiteral("select hk_key from HistKopf where hk_tabname = '%1' order by hk_ID").arg(Table));
-    }
+    QStringList HistoryKeys(const QString& Table) const { return ::HistoryKeys(DB(), Table); }
 
     TFlaEventDatabase F;
     TDFlaEvent* FEvents = nullptr;
