@@ -605,3 +605,17 @@ void TDHistory::SendHistoryToServer(const QStringList& Liste)
         return;
     Sender().Send(Liste);
 }
+
+bool ExecUpdateWithHistory(TQueryX& q, bool WithHistory)
+{
+    q.SetStoreHistory(WithHistory);
+    bool written = false;
+    try {
+        written = q.ExecUpdate();
+    } catch (...) {
+        q.SetStoreHistory(false);
+        throw;
+    }
+    q.SetStoreHistory(false);
+    return written;
+}

@@ -200,4 +200,8 @@ private:
     QString FDatabaseKey;
 };
 
+// Runs the update collected in q with change history switched on as asked (WithHistory) and
+// switches it off again, also when the update raises. Answers what ExecUpdate answers.
+bool ExecUpdateWithHistory(TQueryX& q, bool WithHistory = true);
+
 #endif

@@ -4,6 +4,7 @@
 #include "error_log.h"
 #include "exceptions.h"
 #include "fields.h"
+#include "history.h"
 #include "query_x.h"
 #include "schema_ddl.h"
 #include "sql_dialect.h"
@@ -763,16 +764,8 @@ bool TDTimeZoneInformationSQL::UpdateRow(const TTimeZoneInformation& Old, const 
     rule(u"tz_DaylightDate"_qs, New.tz_DaylightDateMonth, New.tz_DaylightDateDOW, New.tz_DaylightDateDay,
          New.tz_DaylightDateTime, New.tz_DaylightDateTimeIsNull, Old.tz_DaylightDateMonth, Old.tz_DaylightDateDOW,
          Old.tz_DaylightDateDay, Old.tz_DaylightDateTime, Old.tz_DaylightDateTimeIsNull);
-    q.SetStoreHistory(true);
     q.SetWhereClause(u"where tz_ID = "_qs + QString::number(Old.tz_ID));
-    try {
-        const bool written = q.ExecUpdate();
-        q.SetStoreHistory(false);
-        return written;
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
+    return ExecUpdateWithHistory(q);
 }
 
 std::int32_t TDTimeZoneInformationSQL::InsertRow(const TTimeZoneInformation& Zone)

@@ -1,6 +1,7 @@
 #include "cache_gascode_relation.h"
 
 #include "exceptions.h"
+#include "history.h"
 #include "query_x.h"
 
 #include <QMutexLocker>
@@ -242,14 +243,7 @@ void TGascodeRelationCache::UpdateGascodeRelation(const TGascodeRelation& Backup
     FqSQL.AddHistStr0(QStringLiteral("gr_ParentCode"), EdSatz.gr_ParentCode.Content(), Backup.gr_ParentCode.Content());
     FqSQL.SetWhereClause(u"where gr_ID = "_qs + QString::number(Backup.gr_ID));
     FqSQL.SetHistoryKey(EdSatz.gr_ID ? QString::number(EdSatz.gr_ID) : QString());
-    FqSQL.SetStoreHistory(true);
-    try {
-        FqSQL.ExecUpdate();
-    } catch (...) {
-        FqSQL.SetStoreHistory(false);
-        throw;
-    }
-    FqSQL.SetStoreHistory(false);
+    ExecUpdateWithHistory(FqSQL);
     VGascodeRelationTabChange->SetChange();
     FLoaded = false;
 }

@@ -3,6 +3,7 @@
 #include "cache_einheiten.h"
 
 #include "conversions.h"
+#include "history.h"
 #include "query_x.h"
 #include "records/data_texts.h"
 
@@ -372,14 +373,7 @@ void TDCacheServiceStep::UpdateResult(const TServiceStepResult& Backup, const TS
     q.AddHistStr0(QStringLiteral("ssr_Unit"), EdSatz.ssr_Unit.Content(), Backup.ssr_Unit.Content());
     q.SetWhereClause(u"where ssr_ID = "_qs + QString::number(Backup.ssr_ID));
     q.SetHistoryKey(QString::number(Backup.ssr_ID));
-    q.SetStoreHistory(true);
-    try {
-        q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
+    ExecUpdateWithHistory(q);
 }
 
 void TDCacheServiceStep::DeleteResult(std::int32_t ID)

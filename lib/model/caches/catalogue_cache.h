@@ -5,6 +5,7 @@
 
 #include "date_time_ex.h"
 #include "fields.h"
+#include "history.h"
 #include "query_x.h"
 #include "records/data_texts.h"
 #include "records/record_base.h"
@@ -194,16 +195,7 @@ inline bool ExecUpdateHistory(TQueryX& q, const QString& Condition, const QStrin
     q.SetWhereClause(u"where "_qs + Condition);
     q.SetHistoryKey(HistoryKey);
     q.SetHistoryWhere(Condition);
-    q.SetStoreHistory(true);
-    bool written = false;
-    try {
-        written = q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
-    return written;
+    return ExecUpdateWithHistory(q);
 }
 
 // Writes the rows of Where to the change history, then deletes them.

@@ -10,6 +10,7 @@
 #include "db_base.h"
 #include "dm_msg.h"
 #include "error_log.h"
+#include "history.h"
 #include "program_functions.h"
 #include "sql_dialect.h"
 #include "records/firmenstamm.h"
@@ -1479,14 +1480,7 @@ void TDBehaelter::UpdateBasedataDefBID(const TBasedataDefBID& Backup, const TBas
     q.AddHistStr0(u"bd_Term"_s, EdSatz.bd_Term.Content(), Backup.bd_Term.Content());
     q.SetWhereClause(u"where bd_ID = "_s + Id(Backup.bd_ID));
     q.SetHistoryKey(Id(EdSatz.bd_ID));
-    q.SetStoreHistory(true);
-    try {
-        q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
+    ExecUpdateWithHistory(q);
     VBaseDataTabCh->SetChange();
 }
 
@@ -1742,16 +1736,9 @@ void TDBehaelter::UpdateBlockVal(const TBlockVal& Backup, const TBlockVal& EdSat
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v)>, bool>)
             q.AddHistLongZ(QString::fromLatin1(name), v ? 1 : 0, o ? 1 : 0);
     });
-    q.SetStoreHistory(true);
     q.SetWhereClause(u"where bv_Key = "_s + Id(Backup.bv_Key));
     q.SetHistoryKey(Id(EdSatz.bv_Key));
-    try {
-        q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
+    ExecUpdateWithHistory(q);
     VABlockVal.clear();
     VBlockValTabCh->SetChange();
 }

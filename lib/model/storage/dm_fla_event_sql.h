@@ -8,6 +8,7 @@
 #include "date_time.h"
 #include "date_time_ex.h"
 #include "fields.h"
+#include "history.h"
 #include "query_x.h"
 #include "sql_dialect.h"
 
@@ -109,21 +110,6 @@ inline QStringList EventsUpToStatement(const TQueryX& q, std::int32_t FlaID, TDa
 inline QString SQLText(const TQueryX& q, const QString& Text)
 {
     return u'\'' + q.StrToSQLStr(Text) + u'\'';
-}
-
-// Runs the collected update with change history as asked, and switches history off again.
-inline bool ExecUpdateWithHistory(TQueryX& q, bool WithHistory)
-{
-    q.SetStoreHistory(WithHistory);
-    bool done = false;
-    try {
-        done = q.ExecUpdate();
-    } catch (...) {
-        q.SetStoreHistory(false);
-        throw;
-    }
-    q.SetStoreHistory(false);
-    return done;
 }
 
 // The update of a detail row with history on: the where clause on the backup's key column
